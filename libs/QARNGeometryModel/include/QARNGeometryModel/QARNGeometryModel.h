@@ -1,0 +1,8 @@
+#pragma once
+
+// The whole geometry library.
+
+#include <QARNGeometryModel/Curves.h>
+#include <QARNGeometryModel/Models.h>
+#include <QARNGeometryModel/Primitives.h>
+#include <QARNGeometryModel/Surfaces.h>
