@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <QARNModel/Export.h>
+#include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Project/QARNPruductType.h>
+#include <QARNModel/Product/Parameter/IQARNPrivatePropertyCenter.h>
+
+namespace QARN::Interface {
+
+/// The root of one project's model. It owns its sections and managers, and `FreeMyself` frees it with all of them.
+/// A getter with a `create` flag makes a missing section when the flag is set, and else gives null for it.
+class IQARNProjectObject {
+public:
+    virtual void FreeMyself() = 0;
+    virtual const std::wstring& GetProjectName() const = 0;
+
+    /// An empty name is ignored.
+    virtual void SetProjectName(const std::wstring& name) = 0;
+    virtual void SetProjectSecondName(const std::wstring& name) = 0;
+    virtual const std::wstring& GetProjectSecondName() const = 0;
+    virtual IQARNConcreteCompSection* GetConcreteCompSection(bool create) = 0;
+
+    /// Frees every section and manager; the names, the product type and the keyed strings stay.
+    virtual void ReleaseAllSections() = 0;
+    virtual EQARNPruductType GetProductType() const = 0;
+
+    /// The getters without a flag always make what is missing.
+    virtual Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() = 0;
+
+    /// Empty when the key is absent.
+    virtual std::wstring GetKeyedStringSecond(int key) const = 0;
+    virtual std::wstring GetKeyedStringFirst(int key) const = 0;
+    virtual void SetKeyedStringPair(int key, std::wstring first, std::wstring second) = 0;
+    virtual ~IQARNProjectObject() = default;
+};
+
+/// A new, empty project, which the caller frees with `FreeMyself`. Every new project empties the process's log.
+/// The product type `Invalid` and a null name are logged and refused.
+QARN_API IQARNProjectObject* CreateProjectObjectPtr(EQARNPruductType type, const wchar_t* name);
+QARN_API IQARNProjectObject* CreateProjectObjectPtr(EQARNPruductType type, const wchar_t* name,
+                                                    const wchar_t* secondName);
+
+}  // namespace QARN::Interface

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QARNModel/Export.h>
+#include <QARNModel/Product/Drawing/QARNGeometryElement.h>
+#include <QARNModel/Product/QARNComponentType.h>
+#include <QARNModel/Product/QARNElement.h>
+
+namespace QARN::Product {
+
+/// Bytes in the plan drawing that only the host can read.
+class QARN_API CQARNBlobElement : public CQARNGeometryElement {
+public:
+    static constexpr EQARNComponentType kType = EQARNComponentType::BlobElement;
+
+    /// Without an identifier the element has the type `None`.
+    CQARNBlobElement() = default;
+    explicit CQARNBlobElement(const std::wstring& id) : CQARNGeometryElement(kType, id) {}
+
+    /// Null when `element` is of another class.
+    static CQARNBlobElement* cast(CQARNElement* element) { return dynamic_cast<CQARNBlobElement*>(element); }
+    static const CQARNBlobElement* cast(const CQARNElement* element) {
+        return dynamic_cast<const CQARNBlobElement*>(element);
+    }
+
+    CQARNGeometryElement* Clone() const override;
+
+    /// Copies the bytes only: the type, floor, parameters and transform stay as they are.
+    void CopyFrom(const CQARNGeometryElement* source) override;
+
+    /// Takes `data`, which must come from `new[]`. The buffer held is not freed: it passes back to the caller.
+    virtual void SetBlobData(const std::uint8_t* data, std::uint32_t size);
+
+    /// The element keeps the buffer.
+    virtual void GetBlobData(std::uint8_t*& data, std::uint32_t& size) const;
+
+    /// Frees the buffer.
+    virtual void Clear();
+
+protected:
+    ~CQARNBlobElement() override = default;
+
+private:
+    std::unique_ptr<std::uint8_t[]> m_data;
+    std::uint32_t m_size = 0;
+};
+
+}  // namespace QARN::Product

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include <QARNModel/Interface/Project/IQARNProjectObject.h>
+#include <QARNModel/Ownership.h>
+#include <QARNModel/Values.h>
+
+namespace QARN::Interface {
+
+class CQARNProjectObject final : public IQARNProjectObject {
+public:
+    CQARNProjectObject(EQARNPruductType type, std::wstring name, std::wstring secondName);
+    ~CQARNProjectObject() override;
+
+    void FreeMyself() override { delete this; }
+    const std::wstring& GetProjectName() const override { return m_name; }
+    void SetProjectName(const std::wstring& name) override;
+    void SetProjectSecondName(const std::wstring& name) override { m_secondName = name; }
+    const std::wstring& GetProjectSecondName() const override { return m_secondName; }
+    IQARNConcreteCompSection* GetConcreteCompSection(bool create) override;
+    void ReleaseAllSections() override;
+    EQARNPruductType GetProductType() const override { return m_productType; }
+    Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() override;
+    std::wstring GetKeyedStringSecond(int key) const override;
+    std::wstring GetKeyedStringFirst(int key) const override;
+    void SetKeyedStringPair(int key, std::wstring first, std::wstring second) override;
+
+private:
+    std::wstring m_name;
+    std::wstring m_secondName;
+    EQARNPruductType m_productType;
+    std::map<int, TextPair> m_keyedStrings;
+
+    Owned<IQARNConcreteCompSection> m_components;
+    Owned<Product::IQARNPrivatePropertyCenter> m_privateProperties;
+};
+
+}  // namespace QARN::Interface

@@ -1,0 +1,256 @@
+#include <typeinfo>
+#include <utility>
+
+#include <QARNModel/Product/Component/QARNComponentElement.h>
+#include <QARNModel/Product/QARNElementFactory.h>
+
+#include "Product/Component/QARNRelationOfCompSection.h"
+#include "Product/Component/SubComponentIndex.h"
+#include "Product/Parameter/QARNPrivatePropertyCenter.h"
+#include "Product/Parameter/QARNPropertyParameters.h"
+#include "QARNModel/Identifiers.h"
+#include "QARNModel/Refusal.h"
+#include "Support/Containers.h"
+#include "Support/Lookup.h"
+#include "Support/Owned.h"
+
+namespace QARN::Product {
+
+void CQARNComponentElement::SetGeometryPropertyType(EQARNGeometryPropertyType kind) {
+    if (kind != EQARNGeometryPropertyType::None && kind != m_geometryKind) {
+        m_geometry.reset();
+        m_geometryKind = kind;
+    }
+}
+
+void CQARNComponentElement::AddElement(CQARNElement* element) {
+    if (element) {
+        GetOrCreate(m_elements, true)->push_back(element);
+    }
+}
+
+void CQARNComponentElement::RemoveElementByID(const std::wstring& id) {
+    if (m_elements) {
+        Remove(*m_elements, id, &CQARNElement::GetElementID);
+    }
+}
+
+void CQARNComponentElement::SetElements(const std::vector<CQARNElement*>& elements) {
+    if (!elements.empty()) {
+        *GetOrCreate(m_elements, true) = elements;
+    }
+}
+
+bool CQARNComponentElement::AddSubComponent(CQARNComponentElement* child) {
+    if (!child || IsInTreeOf(*child)) {
+        return false;
+    }
+    const std::wstring& id = child->GetElementID();
+    if (id.empty() ? SubComponents().contains(id) : FindSubComponent(id) != nullptr) {
+        return false;
+    }
+    Link(Owned<CQARNComponentElement>(child));
+    return true;
+}
+
+CQARNComponentElement* CQARNComponentElement::OnCreateSubComponent(EQARNComponentType type, const std::wstring& id) {
+    if (type == EQARNComponentType::None || id.empty()) {
+        LogRefusal(Refusal::Invalid);
+        return nullptr;
+    }
+    if (CQARNComponentElement* const existing = FindSubComponent(id)) {
+        return existing;
+    }
+    Owned<CQARNComponentElement> child(CQARNElementFactory::OnCreateComponent(id, GetDomainType(), type));
+    return child ? Link(std::move(child)) : nullptr;
+}
+
+CQARNComponentElement* CQARNComponentElement::GetSubComponentByID(const std::wstring& id) const {
+    if (id.empty()) {
+        LogRefusal(Refusal::EmptyID);
+        return nullptr;
+    }
+    return FindSubComponent(id);
+}
+
+bool CQARNComponentElement::RemoveSubComponentByID(const std::wstring& id) {
+    if (id.empty()) {
+        LogRefusal(Refusal::EmptyID);
+        return false;
+    }
+    CQARNComponentElement* const found = FindSubComponent(id);
+    if (!found) {
+        return false;
+    }
+    found->Unlink();
+    found->FreeMyself();
+    return true;
+}
+
+void CQARNComponentElement::RemoveAllSubComponents() {
+    Dismantle([](CQARNComponentElement& component) { component.FreeMyself(); });
+}
+
+void CQARNComponentElement::DetachAllSubComponents() {
+    const auto detachElements = [](CQARNComponentElement& component) {
+        if (component.m_elements) {
+            component.m_elements->clear();
+        }
+    };
+    Dismantle(detachElements);
+    detachElements(*this);
+}
+
+CQARNGeometryProperty* CQARNComponentElement::GetGeometryProperty(bool create) {
+    return GetOrCreate(m_geometry, create, m_geometryKind);
+}
+
+IQARNRelationOfCompSection* CQARNComponentElement::GetRelationOfCompSection(bool create) {
+    return GetOrCreate<CQARNRelationOfCompSection>(m_relations, create);
+}
+
+IQARNPropertyParmeters* CQARNComponentElement::GetPropertyParmetersPtr(bool create) {
+    return GetOrCreate<CQARNPropertyParameters>(m_parameters, create);
+}
+
+IQARNPrivatePropertyCenter* CQARNComponentElement::GetPrivatePropertyCenter(bool create) {
+    return GetOrCreate<CQARNPrivatePropertyCenter>(m_privateProperties, create);
+}
+
+CQARNComponentElement* CQARNComponentElement::Clone() const {
+    CQARNComponentElement* const clone =
+        CQARNElementFactory::OnCreateComponent(CreateGUIDString(), GetDomainType(), GetElementType());
+    if (clone) {
+        clone->CopyFrom(this);
+    }
+    return clone;
+}
+
+RecordList& CQARNComponentElement::SetRecordList(int key, const RecordList& list) {
+    return GetOrCreate(m_records, true)->insert_or_assign(key, list).first->second;
+}
+
+RecordList* CQARNComponentElement::GetRecordList(int key) {
+    return m_records ? Find(*m_records, key) : nullptr;
+}
+
+void CQARNComponentElement::SetTransforms(const std::vector<CQARNTransf*>& transforms) {
+    *GetOrCreate(m_transforms, true) = transforms;
+}
+
+CQARNComponentElement::~CQARNComponentElement() {
+    CQARNComponentElement::RemoveAllSubComponents();
+}
+
+void CQARNComponentElement::CopyTree(const CQARNComponentElement& source, DomainCopier copyDomainPart) {
+    if (&source == this) {
+        return;
+    }
+    const auto copyOne = [&](const CQARNComponentElement& original, CQARNComponentElement& copy) {
+        copy.CopySharedPart(original);
+        if (typeid(original) == typeid(*this) && typeid(copy) == typeid(*this)) {
+            copyDomainPart(original, copy);
+        }
+    };
+
+    // The source may hold this component or be held by it, so all of it is read before this tree changes.
+    std::vector<Owned<CQARNComponentElement>> children;
+    std::vector<std::pair<const CQARNComponentElement*, CQARNComponentElement*>> pending{{&source, this}};
+    while (!pending.empty()) {
+        const auto [original, copy] = pending.back();
+        pending.pop_back();
+        for (const auto& [id, originalChild] : original->SubComponents()) {
+            Owned<CQARNComponentElement> child(CQARNElementFactory::OnCreateComponent(
+                CreateGUIDString(), GetDomainType(), original->GetElementType()));
+            if (!child) {
+                continue;
+            }
+            copyOne(*originalChild, *child);
+            pending.emplace_back(originalChild, child.get());
+            if (copy == this) {
+                children.push_back(std::move(child));
+            } else {
+                copy->Link(std::move(child));
+            }
+        }
+    }
+    copyOne(source, *this);
+
+    RemoveAllSubComponents();
+    for (auto& child : children) {
+        Link(std::move(child));
+    }
+}
+
+void CQARNComponentElement::CopySharedPart(const CQARNComponentElement& source) {
+    SetElementType(source.GetElementType());
+    SetFloorID(source.GetFloorID());
+    m_secondString = source.m_secondString;
+    m_thirdString = source.m_thirdString;
+    m_fourthString = source.m_fourthString;
+    m_fifthString = source.m_fifthString;
+    m_attr2 = source.m_attr2;
+    m_intAttr = source.m_intAttr;
+    m_geometryKind = source.m_geometryKind;
+    m_geometry = CopyOf(source.m_geometry.get());
+    m_relations.reset();
+    AssignParameters(m_parameters, source.m_parameters.get());
+    if (m_privateProperties) {
+        m_privateProperties->ReleaseAllProperties();
+    }
+    if (source.m_transforms && !source.m_transforms->empty()) {
+        AssignCopies(*GetOrCreate(m_transforms, true), *source.m_transforms);
+    }
+}
+
+const ComponentMap& CQARNComponentElement::SubComponents() const {
+    return OrEmpty(m_subComponents.get());
+}
+
+bool CQARNComponentElement::IsInTreeOf(const CQARNComponentElement& root) const {
+    if (!root.HasSubComponents()) {
+        return this == &root;  // spares the climb when a deep tree is built leaf by leaf
+    }
+    const CQARNComponentElement* component = this;
+    while (component && component != &root) {
+        component = component->Holder();
+    }
+    return component != nullptr;
+}
+
+CQARNComponentElement* CQARNComponentElement::FindSubComponent(const std::wstring& id) const {
+    if (CQARNComponentElement* const child = Find(SubComponents(), id)) {
+        return child;
+    }
+    return SubComponentIndex::FindBelow(SubComponents(), id, [this](const CQARNComponentElement& component) {
+        return component.Holder() == this ? component.m_key : nullptr;
+    });
+}
+
+CQARNComponentElement* CQARNComponentElement::Link(Owned<CQARNComponentElement> child) {
+    child->m_key = &GetOrCreate(m_subComponents, true)->emplace(child->GetElementID(), child.get()).first->first;
+    child->m_parent = this;
+    SubComponentIndex::Add(*child);
+    return child.release();
+}
+
+void CQARNComponentElement::Unlink() {
+    SubComponentIndex::Erase(*this);
+    ComponentMap& siblings = *m_parent->m_subComponents;
+    siblings.erase(siblings.find(*m_key));
+    m_key = nullptr;
+}
+
+void CQARNComponentElement::Dismantle(void (*dispose)(CQARNComponentElement& component)) {
+    for (CQARNComponentElement* component = this; component != this || CQARNComponentElement::HasSubComponents();) {
+        if (component->HasSubComponents()) {
+            component = component->m_subComponents->begin()->second;
+        } else {
+            CQARNComponentElement& leaf = *std::exchange(component, component->m_parent);
+            leaf.Unlink();
+            dispose(leaf);
+        }
+    }
+}
+
+}  // namespace QARN::Product
