@@ -33,6 +33,18 @@ struct _SQARNValue {
     bool operator==(const _SQARNValue&) const = default;
 };
 
+struct SQARNTaggedValue {
+    std::wstring Text{};
+    std::uint32_t Tag = kDefaultTag;
+
+    bool operator==(const SQARNTaggedValue&) const = default;
+};
+
+struct SQARNValuePair {
+    std::wstring Name{};  ///< the key by which a list finds the pair
+    std::wstring Value{};
+};
+
 struct SQARNStringTriple {
     std::wstring Text1{};
     std::wstring Text2{};

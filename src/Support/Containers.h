@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -33,6 +34,31 @@ bool EraseFirst(List& list, const typename List::value_type& value) {
     return true;
 }
 
+/// Takes `object`. False for null.
+template <class List>
+bool AppendIfAny(List& list, typename List::value_type object) {
+    if (object) {
+        list.push_back(object);
+    }
+    return object != nullptr;
+}
+
+/// Takes `object` unless an entry has the same `keyOf`; then it gives false and the object stays the caller's.
+template <class List, class KeyOf>
+bool AppendUnlessKeyTaken(List& list, typename List::value_type object, KeyOf keyOf) {
+    if (Find(list, std::invoke(keyOf, *object), keyOf)) {
+        return false;
+    }
+    list.push_back(object);
+    return true;
+}
+
+/// The same for a result that says whether the list owns `object` now: false for null, true for one of its entries.
+template <class List, class KeyOf>
+bool HoldUnlessKeyTaken(List& list, typename List::value_type object, KeyOf keyOf) {
+    return object && (Contains(list, object) || AppendUnlessKeyTaken(list, object, keyOf));
+}
+
 /// Takes over the pointers of `more`. Given the list itself it does nothing, since it owns those already.
 template <class List>
 void AppendAll(List& list, const List& more) {
@@ -53,6 +79,17 @@ template <class Made = void, class List, class... Arguments>
 auto* AppendNew(List& list, Arguments&&... arguments) {
     using Held = std::remove_pointer_t<typename List::value_type>;
     return Append(list, MakeOwned<MadeFor<Made, Held>>(std::forward<Arguments>(arguments)...));
+}
+
+/// The first record whose `field` equals `key`, or else a new one at the end that has it.
+template <class List, class Key, class Field>
+auto& FindOrAppend(List& list, const Key& key, Field field) {
+    auto* record = Find(list, key, field);
+    if (!record) {
+        record = AppendNew(list);
+        record->*field = key;
+    }
+    return *record;
 }
 
 /// Frees the entries of `list` and gives it a `CopyOf` each entry of another list instead; null stays null.
@@ -107,6 +144,19 @@ bool Remove(List& list, const Key& key, KeyOf keyOf) {
     const auto removed = *entry;
     list.erase(entry);
     Free(removed);
+    return true;
+}
+
+/// `Remove` in the container that `map` holds under `key`. The container goes with its last entry.
+template <class Map, class... Which>
+bool RemoveBelow(Map& map, typename Map::key_type key, const Which&... which) {
+    auto* const container = Find(map, key);
+    if (!container || !Remove(*container, which...)) {
+        return false;
+    }
+    if (container->empty()) {
+        Remove(map, key);
+    }
     return true;
 }
 

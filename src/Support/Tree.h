@@ -29,6 +29,17 @@ Node* FindInTrees(const std::vector<Node*>& nodes, ChildrenOf childrenOf, Matche
     return nullptr;
 }
 
+/// `nodes` and all below them, each node before its children.
+template <class Node, class ChildrenOf>
+std::vector<Node*> FlattenTrees(const std::vector<Node*>& nodes, ChildrenOf childrenOf) {
+    std::vector<Node*> all;
+    FindInTrees(nodes, childrenOf, [&all](Node* node) {
+        all.push_back(node);
+        return false;
+    });
+    return all;
+}
+
 /// Whether `node` is `root` or lies below it, so that making `root` a child of `node` would close a cycle.
 template <class Node, class ChildrenOf>
 bool IsInTree(const std::type_identity_t<Node>* node, Node* root, ChildrenOf childrenOf) {

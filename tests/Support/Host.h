@@ -14,6 +14,9 @@
 namespace QARN::Test {
 
 using namespace CalculationResource;
+using namespace ComponentGroup;
+using namespace MaterialResource;
+using namespace ProfileResource;
 using namespace DomainResource;
 using namespace GeometryModelResource;
 using namespace GeometryPrimitiveResource;
@@ -25,9 +28,11 @@ using namespace QingDanDingEResource;
 using namespace ReinforcementResource;
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Pair;
+using testing::Pointee;
 using testing::SizeIs;
 
 using Domain = EQARNDomainType;
@@ -84,6 +89,15 @@ protected:
 template <class T>
 Owned<T> Own(T* object) {
     return Owned<T>(object);
+}
+
+/// Takes pairs of a setter and its getter. Each text starts empty, and keeps its value while the others get theirs.
+template <class T, class... Fields>
+void ExpectSeparateTexts(T& object, Fields... fields) {
+    EXPECT_THAT((Texts{(object.*fields.second)()...}), testing::Each(L""));
+    Texts given;
+    ((object.*fields.first)(given.emplace_back(std::to_wstring(given.size()))), ...);
+    EXPECT_EQ((Texts{(object.*fields.second)()...}), given);
 }
 
 Owned<CQARNComponentElement> NewComponent(const std::wstring& id, Domain domain = Domain::Architecture);

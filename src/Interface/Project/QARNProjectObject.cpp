@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "Interface/Catalogue/QARNCustomProfileTemplateMgr.h"
+#include "Interface/Catalogue/QARNMaterialSection.h"
+#include "Interface/Model/QARNCompGroupAndTemplateManager.h"
 #include "Interface/Model/QARNConcreteCompSection.h"
+#include "Interface/Model/QARNTemplateCompSection.h"
 #include "Product/Parameter/QARNPrivatePropertyCenter.h"
 #include "QARNModel/ErrorLog.h"
 #include "QARNModel/Refusal.h"
+#include "Resource/QingDanDingE/QARNQingDanDingEMgrOfComp.h"
 #include "Support/Lookup.h"
 #include "Support/Owned.h"
 
@@ -26,17 +31,43 @@ void CQARNProjectObject::SetProjectName(const std::wstring& name) {
     }
 }
 
+IQARNTemplateCompSection* CQARNProjectObject::GetTemplateCompSection(bool create) {
+    return GetOrCreate<CQARNTemplateCompSection>(m_templates, create);
+}
+
 IQARNConcreteCompSection* CQARNProjectObject::GetConcreteCompSection(bool create) {
     return GetOrCreate<CQARNConcreteCompSection>(m_components, create);
 }
 
+IQARNMaterialSection* CQARNProjectObject::GetMaterialSection(bool create) {
+    return GetOrCreate<CQARNMaterialSection>(m_materials, create);
+}
+
+IQARNCustomProfileTemplateMgr* CQARNProjectObject::GetCustomProfileTemplateMgr(bool create) {
+    return GetOrCreate<CQARNCustomProfileTemplateMgr>(m_profileTemplates, create);
+}
+
 void CQARNProjectObject::ReleaseAllSections() {
+    m_templates.reset();
     m_components.reset();
+    m_materials.reset();
+    m_profileTemplates.reset();
+    m_groups.reset();
     m_privateProperties.reset();
+    m_billsAndQuotas.reset();
+    CQARNUserSteelMgr::ReleaseUserSteelMgr();
+}
+
+IQARNCompGroupAndTemplateManager* CQARNProjectObject::GetCompGroupAndTemplateManager() {
+    return GetOrCreate<CQARNCompGroupAndTemplateManager>(m_groups, true);
 }
 
 Product::IQARNPrivatePropertyCenter* CQARNProjectObject::GetPrivatePropertyCenter() {
     return GetOrCreate<Product::CQARNPrivatePropertyCenter>(m_privateProperties, true);
+}
+
+CalculationResource::IQARNQingDanDingEMgrOfComp* CQARNProjectObject::GetQingDanDingEMgrOfComp() {
+    return GetOrCreate<CalculationResource::CQARNQingDanDingEMgrOfComp>(m_billsAndQuotas, true);
 }
 
 std::wstring CQARNProjectObject::GetKeyedStringSecond(int key) const {

@@ -18,10 +18,16 @@ public:
     void SetProjectName(const std::wstring& name) override;
     void SetProjectSecondName(const std::wstring& name) override { m_secondName = name; }
     const std::wstring& GetProjectSecondName() const override { return m_secondName; }
+    IQARNTemplateCompSection* GetTemplateCompSection(bool create) override;
     IQARNConcreteCompSection* GetConcreteCompSection(bool create) override;
+    IQARNMaterialSection* GetMaterialSection(bool create) override;
+    IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) override;
     void ReleaseAllSections() override;
     EQARNPruductType GetProductType() const override { return m_productType; }
+    CQARNUserSteelMgr* GetUserSteelMgr() const override { return CQARNUserSteelMgr::GetInstance(); }
+    IQARNCompGroupAndTemplateManager* GetCompGroupAndTemplateManager() override;
     Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() override;
+    CalculationResource::IQARNQingDanDingEMgrOfComp* GetQingDanDingEMgrOfComp() override;
     std::wstring GetKeyedStringSecond(int key) const override;
     std::wstring GetKeyedStringFirst(int key) const override;
     void SetKeyedStringPair(int key, std::wstring first, std::wstring second) override;
@@ -32,8 +38,13 @@ private:
     EQARNPruductType m_productType;
     std::map<int, TextPair> m_keyedStrings;
 
+    Owned<IQARNTemplateCompSection> m_templates;
     Owned<IQARNConcreteCompSection> m_components;
+    Owned<IQARNMaterialSection> m_materials;
+    Owned<IQARNCustomProfileTemplateMgr> m_profileTemplates;
+    Owned<IQARNCompGroupAndTemplateManager> m_groups;
     Owned<Product::IQARNPrivatePropertyCenter> m_privateProperties;
+    Owned<CalculationResource::IQARNQingDanDingEMgrOfComp> m_billsAndQuotas;
 };
 
 }  // namespace QARN::Interface

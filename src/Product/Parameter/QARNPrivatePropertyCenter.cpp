@@ -31,17 +31,7 @@ bool CQARNPrivatePropertyCenter::RemovePropertyObj(EQARNPropertySetType set, con
         LogRefusal(Refusal::Invalid);
         return false;
     }
-    PropertySet* const properties = Find(*m_sets, set);
-    if (!properties) {
-        return true;
-    }
-    if (!Remove(*properties, name, &PropertyResource::CQARNProperty::GetName)) {
-        return false;
-    }
-    if (properties->empty()) {
-        m_sets->erase(set);
-    }
-    return true;
+    return !m_sets->contains(set) || RemoveBelow(*m_sets, set, name, &PropertyResource::CQARNProperty::GetName);
 }
 
 bool CQARNPrivatePropertyCenter::RemovePropertySet(EQARNPropertySetType set) {

@@ -38,7 +38,6 @@ TEST_F(ComponentSection, GroupsByCategoryInOrderOfFirstAppearance) {
     Create(L"d", Type::CurtainWall);
     std::vector<SQARNBigTypeComponents> groups(1);
     section.GetComponentsGroupedByBigType(groups);
-    using testing::FieldsAre;
     EXPECT_THAT(groups, ElementsAre(FieldsAre(Big::Walls, ElementsAre(Key(L"a"), Key(L"d"))),
                                     FieldsAre(Big::None, ElementsAre(Key(L"b"))),
                                     FieldsAre(Big::Beams, ElementsAre(Key(L"c")))));

@@ -200,7 +200,7 @@ TEST_F(Component, ACloneOfEveryDomainCarriesTheSharedPart) {
         EXPECT_FALSE(c->GetBillQuotaReference(false) || c->GetRecordMap() || c->GetElements());
         EXPECT_EQ(watch.Alive(), 1);
         EXPECT_THAT(c->GetPropertyParmetersPtr(false)->GetParameters(), SizeIs(1));
-        EXPECT_THAT(*c->GetTransforms(), ElementsAre(nullptr, testing::Pointee(CQARNTransf::Translation({1, 0, 0}))));
+        EXPECT_THAT(*c->GetTransforms(), ElementsAre(nullptr, Pointee(CQARNTransf::Translation({1, 0, 0}))));
 
         CQARNComponentElement& child = OnlyChild(*c);
         EXPECT_EQ(std::tuple(child.GetElementType(), child.GetParentComponent()), std::tuple(Type::Lintel, c.get()));

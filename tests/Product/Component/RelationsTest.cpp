@@ -26,7 +26,7 @@ TEST_F(Relations, AreFoundAndRemovedByTheirSecondIdentifier) {
     section.GetRelationsOfType(kKind, relations);
     section.GetRelationsOfType(kUnused, relations);
     ASSERT_THAT(relations, SizeIs(2));
-    EXPECT_THAT(**relations.begin(), testing::FieldsAre(L"first", 7, related));
+    EXPECT_THAT(**relations.begin(), FieldsAre(L"first", 7, related));
 
     EXPECT_TRUE(section.RemoveRelComponent(kKind, (*relations.begin())->SecondID));
     EXPECT_THAT(section.GetRelationMap().at(kKind), IsEmpty());

@@ -84,7 +84,7 @@ TEST_F(DrawingElements, ListSettersFreeOnlyWhatTheyDrop) {
     combination->ClearPointVec();
     combination->ClearTextVec();
     EXPECT_EQ(watch.Alive(), 1);
-    EXPECT_THAT(clone->GetPointVec(), ElementsAre(testing::Pointee(CQARNPosition(1, 2, 3)), nullptr));
+    EXPECT_THAT(clone->GetPointVec(), ElementsAre(Pointee(CQARNPosition(1, 2, 3)), nullptr));
     EXPECT_THAT(clone->GetTextVec(), ElementsAre(nullptr, testing::NotNull()));
 }
 

@@ -49,8 +49,6 @@ TEST_F(Reinforcement, UserDefinedPropertiesAreUniqueByIndex) {
     const auto clone = Own(owner->Clone());
     list.CopyFrom(nullptr);
     EXPECT_THAT(list.GetUserDefinedProperties(), IsEmpty());
-    using testing::FieldsAre;
-    using testing::Pointee;
     EXPECT_THAT(clone->GetOtherReinforcementProperty(false)->GetUserDefinedProperties(),
                 ElementsAre(Pointee(FieldsAre(5, L"a", L"b", L"c")), Pointee(FieldsAre(2, L"a", L"b", L"c")), nullptr));
 }

@@ -3,9 +3,15 @@
 #include <string>
 
 #include <QARNModel/Export.h>
+#include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
+#include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
+#include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
+#include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Model/IQARNTemplateCompSection.h>
 #include <QARNModel/Interface/Project/QARNPruductType.h>
 #include <QARNModel/Product/Parameter/IQARNPrivatePropertyCenter.h>
+#include <QARNModel/Resource/QingDanDingE/IQARNQingDanDingEMgrOfComp.h>
 
 namespace QARN::Interface {
 
@@ -20,14 +26,23 @@ public:
     virtual void SetProjectName(const std::wstring& name) = 0;
     virtual void SetProjectSecondName(const std::wstring& name) = 0;
     virtual const std::wstring& GetProjectSecondName() const = 0;
+    virtual IQARNTemplateCompSection* GetTemplateCompSection(bool create) = 0;
     virtual IQARNConcreteCompSection* GetConcreteCompSection(bool create) = 0;
+    virtual IQARNMaterialSection* GetMaterialSection(bool create) = 0;
+    virtual IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) = 0;
 
     /// Frees every section and manager; the names, the product type and the keyed strings stay.
+    /// This and `FreeMyself` also destroy the user-steel manager, which all projects of the process share.
     virtual void ReleaseAllSections() = 0;
     virtual EQARNPruductType GetProductType() const = 0;
 
+    /// The process-wide manager, valid until any project releases its sections.
+    virtual CQARNUserSteelMgr* GetUserSteelMgr() const = 0;
+
     /// The getters without a flag always make what is missing.
+    virtual IQARNCompGroupAndTemplateManager* GetCompGroupAndTemplateManager() = 0;
     virtual Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() = 0;
+    virtual CalculationResource::IQARNQingDanDingEMgrOfComp* GetQingDanDingEMgrOfComp() = 0;
 
     /// Empty when the key is absent.
     virtual std::wstring GetKeyedStringSecond(int key) const = 0;
