@@ -102,6 +102,14 @@ void AssignCopies(List& list, const List& originals) {
     list.swap(*entries);
 }
 
+/// Gives an empty map a `CopyOf` each entry of another one; null stays null.
+template <class Map>
+void InsertCopies(Map& map, const Map& originals) {
+    for (const auto& [key, original] : originals) {
+        map.emplace(key, CopyOf(original).release());
+    }
+}
+
 /// Takes over the pointers of `entries`, and frees those of the old ones that are not among them.
 template <class T>
 void ReplaceEntries(std::vector<T*>& list, std::vector<T*> entries) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 
 // Finding things in standard containers. A list of pointers is searched from the front and its nulls are skipped.
@@ -17,6 +19,18 @@ const T& Empty() {
 template <class T>
 const T& OrEmpty(const T* found) {
     return found ? *found : Empty<T>();
+}
+
+/// A field of a record that was found, or an empty one.
+template <class Record, class T, class Base>
+const T& FieldOf(const Record* found, T Base::*field) {
+    return found ? found->*field : Empty<T>();
+}
+
+/// Null when the index is out of range.
+template <class Array>
+auto* ElementAt(Array& array, std::int64_t index) {
+    return 0 <= index && index < std::ssize(array) ? array.data() + index : nullptr;
 }
 
 /// What `map` holds under `key`: the pointer if it holds pointers, else the value's address. Null when absent.

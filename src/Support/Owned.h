@@ -36,6 +36,14 @@ bool Replace(Owned<T>& slot, std::type_identity_t<T>* object) {
     return true;
 }
 
+/// The same for the owning pointers that records and containers show to the host.
+template <class T>
+void Replace(T*& slot, std::type_identity_t<T>* object) {
+    if (slot != object) {
+        Free(std::exchange(slot, object));
+    }
+}
+
 /// Takes `object` without freeing the one held, which passes back to the host.
 template <class Slot>
 void ReplaceAndHandBack(Slot& slot, typename Slot::pointer object) {

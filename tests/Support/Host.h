@@ -14,6 +14,8 @@
 namespace QARN::Test {
 
 using namespace CalculationResource;
+using namespace ProjectInfoResource;
+using namespace SoftwareConfiguration;
 using namespace ComponentGroup;
 using namespace MaterialResource;
 using namespace ProfileResource;

@@ -4,9 +4,11 @@
 
 #include "Interface/Catalogue/QARNCustomProfileTemplateMgr.h"
 #include "Interface/Catalogue/QARNMaterialSection.h"
+#include "Interface/Model/QARNAxisGridMgr.h"
 #include "Interface/Model/QARNCompGroupAndTemplateManager.h"
 #include "Interface/Model/QARNConcreteCompSection.h"
 #include "Interface/Model/QARNTemplateCompSection.h"
+#include "Interface/Project/QARNProjectSettingSection.h"
 #include "Product/Parameter/QARNPrivatePropertyCenter.h"
 #include "QARNModel/ErrorLog.h"
 #include "QARNModel/Refusal.h"
@@ -31,6 +33,10 @@ void CQARNProjectObject::SetProjectName(const std::wstring& name) {
     }
 }
 
+IQARNProjectSettingSection* CQARNProjectObject::GetProjectSettingSection(bool create) {
+    return GetOrCreate<CQARNProjectSettingSection>(m_settings, create);
+}
+
 IQARNTemplateCompSection* CQARNProjectObject::GetTemplateCompSection(bool create) {
     return GetOrCreate<CQARNTemplateCompSection>(m_templates, create);
 }
@@ -43,14 +49,20 @@ IQARNMaterialSection* CQARNProjectObject::GetMaterialSection(bool create) {
     return GetOrCreate<CQARNMaterialSection>(m_materials, create);
 }
 
+IQARNAxisGridMgr* CQARNProjectObject::GetAxisGridMgr(bool create) {
+    return GetOrCreate<CQARNAxisGridMgr>(m_axisGrids, create);
+}
+
 IQARNCustomProfileTemplateMgr* CQARNProjectObject::GetCustomProfileTemplateMgr(bool create) {
     return GetOrCreate<CQARNCustomProfileTemplateMgr>(m_profileTemplates, create);
 }
 
 void CQARNProjectObject::ReleaseAllSections() {
+    m_settings.reset();
     m_templates.reset();
     m_components.reset();
     m_materials.reset();
+    m_axisGrids.reset();
     m_profileTemplates.reset();
     m_groups.reset();
     m_privateProperties.reset();

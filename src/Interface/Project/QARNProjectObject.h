@@ -18,9 +18,11 @@ public:
     void SetProjectName(const std::wstring& name) override;
     void SetProjectSecondName(const std::wstring& name) override { m_secondName = name; }
     const std::wstring& GetProjectSecondName() const override { return m_secondName; }
+    IQARNProjectSettingSection* GetProjectSettingSection(bool create) override;
     IQARNTemplateCompSection* GetTemplateCompSection(bool create) override;
     IQARNConcreteCompSection* GetConcreteCompSection(bool create) override;
     IQARNMaterialSection* GetMaterialSection(bool create) override;
+    IQARNAxisGridMgr* GetAxisGridMgr(bool create) override;
     IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) override;
     void ReleaseAllSections() override;
     EQARNPruductType GetProductType() const override { return m_productType; }
@@ -38,9 +40,11 @@ private:
     EQARNPruductType m_productType;
     std::map<int, TextPair> m_keyedStrings;
 
+    Owned<IQARNProjectSettingSection> m_settings;
     Owned<IQARNTemplateCompSection> m_templates;
     Owned<IQARNConcreteCompSection> m_components;
     Owned<IQARNMaterialSection> m_materials;
+    Owned<IQARNAxisGridMgr> m_axisGrids;
     Owned<IQARNCustomProfileTemplateMgr> m_profileTemplates;
     Owned<IQARNCompGroupAndTemplateManager> m_groups;
     Owned<Product::IQARNPrivatePropertyCenter> m_privateProperties;

@@ -1,6 +1,7 @@
 #include <QARNModel/Product/Geometry/QARNGeometryProperty.h>
 
 #include "QARNModel/Refusal.h"
+#include "Support/Containers.h"
 #include "Support/Owned.h"
 
 namespace QARN::Product {
@@ -56,15 +57,9 @@ void Collect(const GeometryPropertyResource::CurveMap& map, Alternatives alterna
     }
 }
 
-void CopyCurves(const GeometryPropertyResource::CurveMap& source, GeometryPropertyResource::CurveMap& target) {
-    for (const auto& [index, curve] : source) {
-        target.emplace(index, CopyOf(curve).release());
-    }
-}
-
 void CopyFields(const GeometryPropertyResource::SQARNLinearGeoInfo& source,
                 GeometryPropertyResource::SQARNLinearGeoInfo& target) {
-    CopyCurves(source.curves, target.curves);
+    InsertCopies(target.curves, source.curves);
 }
 
 void CopyFields(const GeometryPropertyResource::SQARNBlockyGeoInfo& source,
@@ -72,12 +67,12 @@ void CopyFields(const GeometryPropertyResource::SQARNBlockyGeoInfo& source,
     target.position = source.position;
     target.scale = CopyOf(source.scale).release();
     target.vector2 = CopyOf(source.vector2).release();
-    CopyCurves(source.curves, target.curves);
+    InsertCopies(target.curves, source.curves);
 }
 
 void CopyFields(const GeometryPropertyResource::SQARNFacetGeoInfo& source,
                 GeometryPropertyResource::SQARNFacetGeoInfo& target) {
-    CopyCurves(source.curves, target.curves);
+    InsertCopies(target.curves, source.curves);
     target.surface = CopyOf(dynamic_cast<const GeometryPrimitiveResource::CQARNPlane*>(source.surface)).release();
 }
 

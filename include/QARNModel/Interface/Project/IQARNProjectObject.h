@@ -6,9 +6,11 @@
 #include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
 #include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
+#include <QARNModel/Interface/Model/IQARNAxisGridMgr.h>
 #include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
 #include <QARNModel/Interface/Model/IQARNTemplateCompSection.h>
+#include <QARNModel/Interface/Project/IQARNProjectSettingSection.h>
 #include <QARNModel/Interface/Project/QARNPruductType.h>
 #include <QARNModel/Product/Parameter/IQARNPrivatePropertyCenter.h>
 #include <QARNModel/Resource/QingDanDingE/IQARNQingDanDingEMgrOfComp.h>
@@ -26,9 +28,11 @@ public:
     virtual void SetProjectName(const std::wstring& name) = 0;
     virtual void SetProjectSecondName(const std::wstring& name) = 0;
     virtual const std::wstring& GetProjectSecondName() const = 0;
+    virtual IQARNProjectSettingSection* GetProjectSettingSection(bool create) = 0;
     virtual IQARNTemplateCompSection* GetTemplateCompSection(bool create) = 0;
     virtual IQARNConcreteCompSection* GetConcreteCompSection(bool create) = 0;
     virtual IQARNMaterialSection* GetMaterialSection(bool create) = 0;
+    virtual IQARNAxisGridMgr* GetAxisGridMgr(bool create) = 0;
     virtual IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) = 0;
 
     /// Frees every section and manager; the names, the product type and the keyed strings stay.
