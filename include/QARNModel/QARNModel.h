@@ -4,13 +4,22 @@
 
 #include <QARNModel/Export.h>
 #include <QARNModel/Geometry.h>
+#include <QARNModel/Interface/Catalogue/IQARNCSCategory.h>
+#include <QARNModel/Interface/Catalogue/IQARNCSCategoryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
 #include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
 #include <QARNModel/Interface/Model/IQARNAxisGridMgr.h>
 #include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Model/IQARNResultOfCalculationSection.h>
+#include <QARNModel/Interface/Model/IQARNSpecialEntitySection.h>
+#include <QARNModel/Interface/Model/IQARNSystemMgr.h>
 #include <QARNModel/Interface/Model/IQARNTemplateCompSection.h>
+#include <QARNModel/Interface/Model/IQARNTopologySection.h>
+#include <QARNModel/Interface/Project/IQARNFileInfoSection.h>
+#include <QARNModel/Interface/Project/IQARNInvalidDataMgr.h>
+#include <QARNModel/Interface/Project/IQARNProjectEditionMgr.h>
 #include <QARNModel/Interface/Project/IQARNProjectObject.h>
 #include <QARNModel/Interface/Project/IQARNProjectSettingSection.h>
 #include <QARNModel/Interface/Project/QARNPruductType.h>
@@ -35,6 +44,8 @@
 #include <QARNModel/Product/Drawing/QARNGeometryElement.h>
 #include <QARNModel/Product/Drawing/QARNTextElement.h>
 #include <QARNModel/Product/Drawing/QARNTwoDimCombinationElement.h>
+#include <QARNModel/Product/Entity/IQARNSystemNode.h>
+#include <QARNModel/Product/Entity/QARNSpecialEntity.h>
 #include <QARNModel/Product/Geometry/QARNGeometryInfos.h>
 #include <QARNModel/Product/Geometry/QARNGeometryProperty.h>
 #include <QARNModel/Product/Parameter/IQARNPrivatePropertyCenter.h>
@@ -51,6 +62,10 @@
 #include <QARNModel/Resource/Calculation/IQARNHandleCalcuSetting.h>
 #include <QARNModel/Resource/Calculation/IQARNMaoGuDaJieShuXing.h>
 #include <QARNModel/Resource/Calculation/IQARNProjectCalcuSetMgr.h>
+#include <QARNModel/Resource/CalculationResult/IQARNCalcuResultDataOfBuild.h>
+#include <QARNModel/Resource/CalculationResult/IQARNCalcuResultDataOfMEP.h>
+#include <QARNModel/Resource/CalculationResult/IQARNCalcuResultDataOfSteelBar.h>
+#include <QARNModel/Resource/CalculationResult/QARNCalcuResultRecords.h>
 #include <QARNModel/Resource/CalculationRule/IQARNBaseMaoGuVal.h>
 #include <QARNModel/Resource/CalculationRule/IQARNHandleCalcuQuantityMode.h>
 #include <QARNModel/Resource/CalculationRule/IQARNHandleDaJieSheZhi.h>
@@ -82,6 +97,8 @@
 #include <QARNModel/Resource/Reinforcement/IQARNOtherReinforcementProperty.h>
 #include <QARNModel/Resource/Reinforcement/IQARNUserSteelLib.h>
 #include <QARNModel/Resource/Reinforcement/QARNReinforcement.h>
+#include <QARNModel/Resource/Topology/IQARNRefOfFloorAndBody.h>
+#include <QARNModel/Resource/Topology/QARNRelationTables.h>
 #include <QARNModel/SoftwareConfiguration/IQARNBiaoGaoNode.h>
 #include <QARNModel/SoftwareConfiguration/IQARNHandleBiaoGaoSheZhi.h>
 #include <QARNModel/Values.h>

@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include "Interface/Catalogue/QARNCSCategoryMgr.h"
 #include "Interface/Catalogue/QARNCustomProfileTemplateMgr.h"
 #include "Interface/Catalogue/QARNMaterialSection.h"
 #include "Interface/Model/QARNAxisGridMgr.h"
 #include "Interface/Model/QARNCompGroupAndTemplateManager.h"
 #include "Interface/Model/QARNConcreteCompSection.h"
+#include "Interface/Model/QARNResultOfCalculationSection.h"
+#include "Interface/Model/QARNSpecialEntitySection.h"
+#include "Interface/Model/QARNSystemMgr.h"
 #include "Interface/Model/QARNTemplateCompSection.h"
+#include "Interface/Model/QARNTopologySection.h"
+#include "Interface/Project/QARNFileInfoSection.h"
+#include "Interface/Project/QARNInvalidDataMgr.h"
+#include "Interface/Project/QARNProjectEditionMgr.h"
 #include "Interface/Project/QARNProjectSettingSection.h"
 #include "Product/Parameter/QARNPrivatePropertyCenter.h"
 #include "QARNModel/ErrorLog.h"
@@ -33,6 +41,10 @@ void CQARNProjectObject::SetProjectName(const std::wstring& name) {
     }
 }
 
+IQARNFileInfoSection* CQARNProjectObject::GetFileInfoSection(bool create) {
+    return GetOrCreate<CQARNFileInfoSection>(m_fileInfo, create);
+}
+
 IQARNProjectSettingSection* CQARNProjectObject::GetProjectSettingSection(bool create) {
     return GetOrCreate<CQARNProjectSettingSection>(m_settings, create);
 }
@@ -41,12 +53,28 @@ IQARNTemplateCompSection* CQARNProjectObject::GetTemplateCompSection(bool create
     return GetOrCreate<CQARNTemplateCompSection>(m_templates, create);
 }
 
+IQARNResultOfCalculationSection* CQARNProjectObject::GetResultOfCalculationSection(bool create) {
+    return GetOrCreate<CQARNResultOfCalculationSection>(m_results, create);
+}
+
+IQARNProjectEditionMgr* CQARNProjectObject::GetProjectEditionMgr(bool create) {
+    return GetOrCreate<CQARNProjectEditionMgr>(m_editions, create);
+}
+
+IQARNTopologySection* CQARNProjectObject::GetTopologySection(bool create) {
+    return GetOrCreate<CQARNTopologySection>(m_topology, create);
+}
+
 IQARNConcreteCompSection* CQARNProjectObject::GetConcreteCompSection(bool create) {
     return GetOrCreate<CQARNConcreteCompSection>(m_components, create);
 }
 
 IQARNMaterialSection* CQARNProjectObject::GetMaterialSection(bool create) {
     return GetOrCreate<CQARNMaterialSection>(m_materials, create);
+}
+
+IQARNSystemMgr* CQARNProjectObject::GetSystemMgr(bool create) {
+    return GetOrCreate<CQARNSystemMgr>(m_systems, create);
 }
 
 IQARNAxisGridMgr* CQARNProjectObject::GetAxisGridMgr(bool create) {
@@ -58,16 +86,28 @@ IQARNCustomProfileTemplateMgr* CQARNProjectObject::GetCustomProfileTemplateMgr(b
 }
 
 void CQARNProjectObject::ReleaseAllSections() {
+    m_fileInfo.reset();
     m_settings.reset();
     m_templates.reset();
+    m_results.reset();
+    m_editions.reset();
+    m_topology.reset();
     m_components.reset();
     m_materials.reset();
+    m_systems.reset();
     m_axisGrids.reset();
     m_profileTemplates.reset();
+    m_specialEntities.reset();
     m_groups.reset();
     m_privateProperties.reset();
+    m_categories.reset();
     m_billsAndQuotas.reset();
+    m_invalidData.reset();
     CQARNUserSteelMgr::ReleaseUserSteelMgr();
+}
+
+IQARNSpecialEntitySection* CQARNProjectObject::GetSpecialEntitySection(bool create) {
+    return GetOrCreate<CQARNSpecialEntitySection>(m_specialEntities, create);
 }
 
 IQARNCompGroupAndTemplateManager* CQARNProjectObject::GetCompGroupAndTemplateManager() {
@@ -80,6 +120,14 @@ Product::IQARNPrivatePropertyCenter* CQARNProjectObject::GetPrivatePropertyCente
 
 CalculationResource::IQARNQingDanDingEMgrOfComp* CQARNProjectObject::GetQingDanDingEMgrOfComp() {
     return GetOrCreate<CalculationResource::CQARNQingDanDingEMgrOfComp>(m_billsAndQuotas, true);
+}
+
+IQARNCSCategoryMgr* CQARNProjectObject::GetCSCategoryMgr(bool create) {
+    return GetOrCreate<CQARNCSCategoryMgr>(m_categories, create);
+}
+
+IQARNInvalidDataMgr* CQARNProjectObject::GetInvalidDataMgr(bool create) {
+    return GetOrCreate<CQARNInvalidDataMgr>(m_invalidData, create);
 }
 
 std::wstring CQARNProjectObject::GetKeyedStringSecond(int key) const {

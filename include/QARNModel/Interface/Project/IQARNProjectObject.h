@@ -3,13 +3,21 @@
 #include <string>
 
 #include <QARNModel/Export.h>
+#include <QARNModel/Interface/Catalogue/IQARNCSCategoryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
 #include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
 #include <QARNModel/Interface/Model/IQARNAxisGridMgr.h>
 #include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Model/IQARNResultOfCalculationSection.h>
+#include <QARNModel/Interface/Model/IQARNSpecialEntitySection.h>
+#include <QARNModel/Interface/Model/IQARNSystemMgr.h>
 #include <QARNModel/Interface/Model/IQARNTemplateCompSection.h>
+#include <QARNModel/Interface/Model/IQARNTopologySection.h>
+#include <QARNModel/Interface/Project/IQARNFileInfoSection.h>
+#include <QARNModel/Interface/Project/IQARNInvalidDataMgr.h>
+#include <QARNModel/Interface/Project/IQARNProjectEditionMgr.h>
 #include <QARNModel/Interface/Project/IQARNProjectSettingSection.h>
 #include <QARNModel/Interface/Project/QARNPruductType.h>
 #include <QARNModel/Product/Parameter/IQARNPrivatePropertyCenter.h>
@@ -28,10 +36,15 @@ public:
     virtual void SetProjectName(const std::wstring& name) = 0;
     virtual void SetProjectSecondName(const std::wstring& name) = 0;
     virtual const std::wstring& GetProjectSecondName() const = 0;
+    virtual IQARNFileInfoSection* GetFileInfoSection(bool create) = 0;
     virtual IQARNProjectSettingSection* GetProjectSettingSection(bool create) = 0;
     virtual IQARNTemplateCompSection* GetTemplateCompSection(bool create) = 0;
+    virtual IQARNResultOfCalculationSection* GetResultOfCalculationSection(bool create) = 0;
+    virtual IQARNProjectEditionMgr* GetProjectEditionMgr(bool create) = 0;
+    virtual IQARNTopologySection* GetTopologySection(bool create) = 0;
     virtual IQARNConcreteCompSection* GetConcreteCompSection(bool create) = 0;
     virtual IQARNMaterialSection* GetMaterialSection(bool create) = 0;
+    virtual IQARNSystemMgr* GetSystemMgr(bool create) = 0;
     virtual IQARNAxisGridMgr* GetAxisGridMgr(bool create) = 0;
     virtual IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) = 0;
 
@@ -39,6 +52,7 @@ public:
     /// This and `FreeMyself` also destroy the user-steel manager, which all projects of the process share.
     virtual void ReleaseAllSections() = 0;
     virtual EQARNPruductType GetProductType() const = 0;
+    virtual IQARNSpecialEntitySection* GetSpecialEntitySection(bool create) = 0;
 
     /// The process-wide manager, valid until any project releases its sections.
     virtual CQARNUserSteelMgr* GetUserSteelMgr() const = 0;
@@ -47,6 +61,8 @@ public:
     virtual IQARNCompGroupAndTemplateManager* GetCompGroupAndTemplateManager() = 0;
     virtual Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() = 0;
     virtual CalculationResource::IQARNQingDanDingEMgrOfComp* GetQingDanDingEMgrOfComp() = 0;
+    virtual IQARNCSCategoryMgr* GetCSCategoryMgr(bool create) = 0;
+    virtual IQARNInvalidDataMgr* GetInvalidDataMgr(bool create) = 0;
 
     /// Empty when the key is absent.
     virtual std::wstring GetKeyedStringSecond(int key) const = 0;
