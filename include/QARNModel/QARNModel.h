@@ -7,11 +7,13 @@
 #include <QARNModel/Interface/Catalogue/IQARNCSCategory.h>
 #include <QARNModel/Interface/Catalogue/IQARNCSCategoryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
+#include <QARNModel/Interface/Catalogue/IQARNGraphLibraryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
 #include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
 #include <QARNModel/Interface/Model/IQARNAxisGridMgr.h>
 #include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Model/IQARNGeometryElementSection.h>
 #include <QARNModel/Interface/Model/IQARNResultOfCalculationSection.h>
 #include <QARNModel/Interface/Model/IQARNSpecialEntitySection.h>
 #include <QARNModel/Interface/Model/IQARNSystemMgr.h>
@@ -42,6 +44,7 @@
 #include <QARNModel/Product/Drawing/QARNCurveElement.h>
 #include <QARNModel/Product/Drawing/QARNDimensionsElement.h>
 #include <QARNModel/Product/Drawing/QARNGeometryElement.h>
+#include <QARNModel/Product/Drawing/QARNSerializable.h>
 #include <QARNModel/Product/Drawing/QARNTextElement.h>
 #include <QARNModel/Product/Drawing/QARNTwoDimCombinationElement.h>
 #include <QARNModel/Product/Entity/IQARNSystemNode.h>
@@ -74,6 +77,7 @@
 #include <QARNModel/Resource/CalculationRule/IQARNHandleMaoGuSheZhiValue.h>
 #include <QARNModel/Resource/CalculationRule/IQARNHandleRuleOfCalculation.h>
 #include <QARNModel/Resource/CalculationRule/QARNLengthOfFixedRuler.h>
+#include <QARNModel/Resource/GraphicLib/QARNGeometryBlock.h>
 #include <QARNModel/Resource/Group/IQARNComponentGroup.h>
 #include <QARNModel/Resource/Group/IQARNComponentGroupTemplate.h>
 #include <QARNModel/Resource/Material/IQARNAppearance.h>

@@ -14,6 +14,7 @@
 namespace QARN::Test {
 
 using namespace CalculationResource;
+using namespace GraphicLibResource;
 using namespace TopologyResource;
 using namespace ProjectInfoResource;
 using namespace SoftwareConfiguration;

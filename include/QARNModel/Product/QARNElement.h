@@ -29,6 +29,8 @@ protected:
     virtual ~CQARNElement() = default;
 
 private:
+    friend struct ByteFormat;
+
     EQARNComponentType m_type;
     std::wstring m_id;
     std::wstring m_floorID;

@@ -4,10 +4,12 @@
 
 #include "Interface/Catalogue/QARNCSCategoryMgr.h"
 #include "Interface/Catalogue/QARNCustomProfileTemplateMgr.h"
+#include "Interface/Catalogue/QARNGraphLibraryMgr.h"
 #include "Interface/Catalogue/QARNMaterialSection.h"
 #include "Interface/Model/QARNAxisGridMgr.h"
 #include "Interface/Model/QARNCompGroupAndTemplateManager.h"
 #include "Interface/Model/QARNConcreteCompSection.h"
+#include "Interface/Model/QARNGeometryElementSection.h"
 #include "Interface/Model/QARNResultOfCalculationSection.h"
 #include "Interface/Model/QARNSpecialEntitySection.h"
 #include "Interface/Model/QARNSystemMgr.h"
@@ -81,6 +83,10 @@ IQARNAxisGridMgr* CQARNProjectObject::GetAxisGridMgr(bool create) {
     return GetOrCreate<CQARNAxisGridMgr>(m_axisGrids, create);
 }
 
+IQARNGraphLibraryMgr* CQARNProjectObject::GetGraphLibraryMgr(bool create) {
+    return GetOrCreate<CQARNGraphLibraryMgr>(m_graphLibrary, create);
+}
+
 IQARNCustomProfileTemplateMgr* CQARNProjectObject::GetCustomProfileTemplateMgr(bool create) {
     return GetOrCreate<CQARNCustomProfileTemplateMgr>(m_profileTemplates, create);
 }
@@ -96,8 +102,10 @@ void CQARNProjectObject::ReleaseAllSections() {
     m_materials.reset();
     m_systems.reset();
     m_axisGrids.reset();
+    m_graphLibrary.reset();
     m_profileTemplates.reset();
     m_specialEntities.reset();
+    m_drawingElements.reset();
     m_groups.reset();
     m_privateProperties.reset();
     m_categories.reset();
@@ -108,6 +116,10 @@ void CQARNProjectObject::ReleaseAllSections() {
 
 IQARNSpecialEntitySection* CQARNProjectObject::GetSpecialEntitySection(bool create) {
     return GetOrCreate<CQARNSpecialEntitySection>(m_specialEntities, create);
+}
+
+IQARNGeometryElementSection* CQARNProjectObject::GetGeometryElementSection(bool create) {
+    return GetOrCreate<CQARNGeometryElementSection>(m_drawingElements, create);
 }
 
 IQARNCompGroupAndTemplateManager* CQARNProjectObject::GetCompGroupAndTemplateManager() {

@@ -28,10 +28,12 @@ public:
     IQARNMaterialSection* GetMaterialSection(bool create) override;
     IQARNSystemMgr* GetSystemMgr(bool create) override;
     IQARNAxisGridMgr* GetAxisGridMgr(bool create) override;
+    IQARNGraphLibraryMgr* GetGraphLibraryMgr(bool create) override;
     IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) override;
     void ReleaseAllSections() override;
     EQARNPruductType GetProductType() const override { return m_productType; }
     IQARNSpecialEntitySection* GetSpecialEntitySection(bool create) override;
+    IQARNGeometryElementSection* GetGeometryElementSection(bool create) override;
     CQARNUserSteelMgr* GetUserSteelMgr() const override { return CQARNUserSteelMgr::GetInstance(); }
     IQARNCompGroupAndTemplateManager* GetCompGroupAndTemplateManager() override;
     Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() override;
@@ -58,8 +60,10 @@ private:
     Owned<IQARNMaterialSection> m_materials;
     Owned<IQARNSystemMgr> m_systems;
     Owned<IQARNAxisGridMgr> m_axisGrids;
+    Owned<IQARNGraphLibraryMgr> m_graphLibrary;
     Owned<IQARNCustomProfileTemplateMgr> m_profileTemplates;
     Owned<IQARNSpecialEntitySection> m_specialEntities;
+    Owned<IQARNGeometryElementSection> m_drawingElements;
     Owned<IQARNCompGroupAndTemplateManager> m_groups;
     Owned<Product::IQARNPrivatePropertyCenter> m_privateProperties;
     Owned<IQARNCSCategoryMgr> m_categories;

@@ -16,28 +16,29 @@ void CQARNBlobElement::CopyFrom(const CQARNGeometryElement* source) {
     if (!original) {
         return;
     }
-    Clear();
-    if (original->m_data) {
-        m_data = std::make_unique_for_overwrite<std::uint8_t[]>(original->m_size);
-        m_size = original->m_size;
-        std::copy_n(original->m_data.get(), m_size, m_data.get());
-    }
+    const auto& [data, size] = original->m_blob;
+    m_blob = data ? Blob::From(data.get(), size) : Blob();
 }
 
 void CQARNBlobElement::SetBlobData(const std::uint8_t* data, std::uint32_t size) {
     // The element owns the bytes from now on, so it may hand them out for changing.
-    ReplaceAndHandBack(m_data, const_cast<std::uint8_t*>(data));
-    m_size = size;
+    ReplaceAndHandBack(m_blob.Data, const_cast<std::uint8_t*>(data));
+    m_blob.Size = size;
 }
 
 void CQARNBlobElement::GetBlobData(std::uint8_t*& data, std::uint32_t& size) const {
-    data = m_data.get();
-    size = m_size;
+    data = m_blob.Data.get();
+    size = m_blob.Size;
 }
 
 void CQARNBlobElement::Clear() {
-    m_data.reset();
-    m_size = 0;
+    m_blob = {};
+}
+
+CQARNBlobElement::Blob CQARNBlobElement::Blob::From(const std::uint8_t* bytes, std::uint32_t size) {
+    Blob blob{std::make_unique_for_overwrite<std::uint8_t[]>(size), size};
+    std::copy_n(bytes, size, blob.Data.get());
+    return blob;
 }
 
 }  // namespace QARN::Product

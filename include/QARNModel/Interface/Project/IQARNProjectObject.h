@@ -5,11 +5,13 @@
 #include <QARNModel/Export.h>
 #include <QARNModel/Interface/Catalogue/IQARNCSCategoryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNCustomProfileTemplateMgr.h>
+#include <QARNModel/Interface/Catalogue/IQARNGraphLibraryMgr.h>
 #include <QARNModel/Interface/Catalogue/IQARNMaterialSection.h>
 #include <QARNModel/Interface/Catalogue/QARNUserSteelMgr.h>
 #include <QARNModel/Interface/Model/IQARNAxisGridMgr.h>
 #include <QARNModel/Interface/Model/IQARNCompGroupAndTemplateManager.h>
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
+#include <QARNModel/Interface/Model/IQARNGeometryElementSection.h>
 #include <QARNModel/Interface/Model/IQARNResultOfCalculationSection.h>
 #include <QARNModel/Interface/Model/IQARNSpecialEntitySection.h>
 #include <QARNModel/Interface/Model/IQARNSystemMgr.h>
@@ -46,6 +48,7 @@ public:
     virtual IQARNMaterialSection* GetMaterialSection(bool create) = 0;
     virtual IQARNSystemMgr* GetSystemMgr(bool create) = 0;
     virtual IQARNAxisGridMgr* GetAxisGridMgr(bool create) = 0;
+    virtual IQARNGraphLibraryMgr* GetGraphLibraryMgr(bool create) = 0;
     virtual IQARNCustomProfileTemplateMgr* GetCustomProfileTemplateMgr(bool create) = 0;
 
     /// Frees every section and manager; the names, the product type and the keyed strings stay.
@@ -53,6 +56,7 @@ public:
     virtual void ReleaseAllSections() = 0;
     virtual EQARNPruductType GetProductType() const = 0;
     virtual IQARNSpecialEntitySection* GetSpecialEntitySection(bool create) = 0;
+    virtual IQARNGeometryElementSection* GetGeometryElementSection(bool create) = 0;
 
     /// The process-wide manager, valid until any project releases its sections.
     virtual CQARNUserSteelMgr* GetUserSteelMgr() const = 0;

@@ -12,7 +12,7 @@
 namespace QARN::Product {
 
 /// Bytes in the plan drawing that only the host can read.
-class QARN_API CQARNBlobElement : public CQARNGeometryElement {
+class QARN_API CQARNBlobElement : public CQARNGeometryElement, public Serializable<CQARNBlobElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::BlobElement;
 
@@ -25,6 +25,11 @@ public:
     static const CQARNBlobElement* cast(const CQARNElement* element) {
         return dynamic_cast<const CQARNBlobElement*>(element);
     }
+
+    using Serializable<CQARNBlobElement>::loaddata;
+    using Serializable<CQARNBlobElement>::savedata;
+    using Serializable<CQARNBlobElement>::serialize_in;
+    using Serializable<CQARNBlobElement>::serialize_out;
 
     CQARNGeometryElement* Clone() const override;
 
@@ -44,8 +49,17 @@ protected:
     ~CQARNBlobElement() override = default;
 
 private:
-    std::unique_ptr<std::uint8_t[]> m_data;
-    std::uint32_t m_size = 0;
+    friend struct ByteFormat;
+
+    struct Blob {
+        std::unique_ptr<std::uint8_t[]> Data;
+        std::uint32_t Size = 0;
+
+        /// A new buffer with a copy of the bytes.
+        static Blob From(const std::uint8_t* bytes, std::uint32_t size);
+    };
+
+    Blob m_blob;
 };
 
 }  // namespace QARN::Product

@@ -12,7 +12,7 @@
 namespace QARN::Product {
 
 /// A 3D model placed in the plan drawing.
-class QARN_API CQARNBlockElement : public CQARNGeometryElement {
+class QARN_API CQARNBlockElement : public CQARNGeometryElement, public Serializable<CQARNBlockElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::BlockElement;
 
@@ -26,6 +26,11 @@ public:
         return dynamic_cast<const CQARNBlockElement*>(element);
     }
 
+    using Serializable<CQARNBlockElement>::loaddata;
+    using Serializable<CQARNBlockElement>::savedata;
+    using Serializable<CQARNBlockElement>::serialize_in;
+    using Serializable<CQARNBlockElement>::serialize_out;
+
     CQARNGeometryElement* Clone() const override;
     void CopyFrom(const CQARNGeometryElement* source) override;
 
@@ -37,6 +42,8 @@ protected:
     ~CQARNBlockElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     Owned<CQARNGeometryModel> m_model;
 };
 

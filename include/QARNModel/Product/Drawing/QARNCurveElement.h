@@ -12,7 +12,7 @@
 namespace QARN::Product {
 
 /// A curve in the plan drawing.
-class QARN_API CQARNCurveElement : public CQARNGeometryElement {
+class QARN_API CQARNCurveElement : public CQARNGeometryElement, public Serializable<CQARNCurveElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::CurveElement;
 
@@ -26,6 +26,11 @@ public:
         return dynamic_cast<const CQARNCurveElement*>(element);
     }
 
+    using Serializable<CQARNCurveElement>::loaddata;
+    using Serializable<CQARNCurveElement>::savedata;
+    using Serializable<CQARNCurveElement>::serialize_in;
+    using Serializable<CQARNCurveElement>::serialize_out;
+
     CQARNGeometryElement* Clone() const override;
     void CopyFrom(const CQARNGeometryElement* source) override;
 
@@ -37,6 +42,8 @@ protected:
     ~CQARNCurveElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     Owned<CQARNCurve> m_curve;
 };
 

@@ -14,7 +14,7 @@
 namespace QARN::Product {
 
 /// A dimension in the plan drawing: its points, its curves and its text.
-class QARN_API CQARNDimensionsElement : public CQARNGeometryElement {
+class QARN_API CQARNDimensionsElement : public CQARNGeometryElement, public Serializable<CQARNDimensionsElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::DimensionsElement;
 
@@ -29,6 +29,11 @@ public:
     static const CQARNDimensionsElement* cast(const CQARNElement* element) {
         return dynamic_cast<const CQARNDimensionsElement*>(element);
     }
+
+    using Serializable<CQARNDimensionsElement>::loaddata;
+    using Serializable<CQARNDimensionsElement>::savedata;
+    using Serializable<CQARNDimensionsElement>::serialize_in;
+    using Serializable<CQARNDimensionsElement>::serialize_out;
 
     CQARNGeometryElement* Clone() const override;
     void CopyFrom(const CQARNGeometryElement* source) override;
@@ -51,6 +56,8 @@ protected:
     ~CQARNDimensionsElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     Owning<std::vector<CQARNPosition*>> m_points;
     Owning<std::vector<CQARNCurve*>> m_curves;
     Owned<CQARNTextElement> m_text;

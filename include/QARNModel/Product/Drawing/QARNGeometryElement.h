@@ -5,6 +5,7 @@
 #include <QARNModel/Export.h>
 #include <QARNModel/Geometry.h>
 #include <QARNModel/Ownership.h>
+#include <QARNModel/Product/Drawing/QARNSerializable.h>
 #include <QARNModel/Product/Parameter/IQARNPropertyParmeters.h>
 #include <QARNModel/Product/QARNComponentType.h>
 #include <QARNModel/Product/QARNElement.h>
@@ -12,7 +13,7 @@
 namespace QARN::Product {
 
 /// The base of the 2D drawing elements. An element owns all that it is given, and nothing here logs.
-class QARN_API CQARNGeometryElement : public CQARNElement {
+class QARN_API CQARNGeometryElement : public CQARNElement, public Serializable<CQARNGeometryElement> {
 public:
     CQARNGeometryElement() : CQARNElement(EQARNComponentType::None, {}) {}
     CQARNGeometryElement(EQARNComponentType type, const std::wstring& id) : CQARNElement(type, id) {}
@@ -31,6 +32,8 @@ protected:
     ~CQARNGeometryElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     Owned<IQARNPropertyParmeters> m_parameters;
     Owned<CQARNTransf> m_transform;
 };

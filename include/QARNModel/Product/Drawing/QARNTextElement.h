@@ -11,7 +11,7 @@
 namespace QARN::Product {
 
 /// A text in the plan drawing.
-class QARN_API CQARNTextElement : public CQARNGeometryElement {
+class QARN_API CQARNTextElement : public CQARNGeometryElement, public Serializable<CQARNTextElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::TextElement;
 
@@ -24,6 +24,11 @@ public:
     static const CQARNTextElement* cast(const CQARNElement* element) {
         return dynamic_cast<const CQARNTextElement*>(element);
     }
+
+    using Serializable<CQARNTextElement>::loaddata;
+    using Serializable<CQARNTextElement>::savedata;
+    using Serializable<CQARNTextElement>::serialize_in;
+    using Serializable<CQARNTextElement>::serialize_out;
 
     CQARNGeometryElement* Clone() const override;
     void CopyFrom(const CQARNGeometryElement* source) override;
@@ -39,6 +44,8 @@ protected:
     ~CQARNTextElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     CQARNPosition m_insertPoint;
     std::wstring m_content;
     double m_height = 0;

@@ -14,7 +14,8 @@
 namespace QARN::Product {
 
 /// Points, curves and texts that form one thing in the plan drawing.
-class QARN_API CQARNTwoDimCombinationElement : public CQARNGeometryElement {
+class QARN_API CQARNTwoDimCombinationElement : public CQARNGeometryElement,
+                                               public Serializable<CQARNTwoDimCombinationElement> {
 public:
     static constexpr EQARNComponentType kType = EQARNComponentType::TwoDimCombinationElement;
 
@@ -29,6 +30,11 @@ public:
     static const CQARNTwoDimCombinationElement* cast(const CQARNElement* element) {
         return dynamic_cast<const CQARNTwoDimCombinationElement*>(element);
     }
+
+    using Serializable<CQARNTwoDimCombinationElement>::loaddata;
+    using Serializable<CQARNTwoDimCombinationElement>::savedata;
+    using Serializable<CQARNTwoDimCombinationElement>::serialize_in;
+    using Serializable<CQARNTwoDimCombinationElement>::serialize_out;
 
     CQARNGeometryElement* Clone() const override;
     void CopyFrom(const CQARNGeometryElement* source) override;
@@ -48,6 +54,8 @@ protected:
     ~CQARNTwoDimCombinationElement() override = default;
 
 private:
+    friend struct ByteFormat;
+
     Owning<std::vector<CQARNPosition*>> m_points;
     Owning<std::vector<CQARNCurve*>> m_curves;
     Owning<std::vector<CQARNTextElement*>> m_texts;

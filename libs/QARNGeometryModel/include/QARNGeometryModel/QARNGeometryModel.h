@@ -5,4 +5,5 @@
 #include <QARNGeometryModel/Curves.h>
 #include <QARNGeometryModel/Models.h>
 #include <QARNGeometryModel/Primitives.h>
+#include <QARNGeometryModel/Serialize.h>
 #include <QARNGeometryModel/Surfaces.h>
