@@ -10,7 +10,7 @@
 namespace QARN::Product {
 
 /// The drawn geometry of one auxiliary axis. It owns its curve, points and references.
-class IQARNAssistAxisEntity {
+class QARN_API IQARNAssistAxisEntity {
 public:
     virtual ~IQARNAssistAxisEntity() = default;
     virtual void SetName(const std::wstring& name, bool flag) = 0;

@@ -28,7 +28,7 @@ using AxisMap = std::multimap<std::wstring, SQARNAxisRecord*>;
 
 /// The drawn geometry of an axis grid, by axis name; one name may have several records. The entity takes every object
 /// that it stores. With an empty name nothing happens, and the object stays the caller's.
-class IQARNAxisGridEntity {
+class QARN_API IQARNAxisGridEntity {
 public:
     virtual ~IQARNAxisGridEntity() = default;
 

@@ -19,7 +19,7 @@ enum class EQARNSpecialEntityType : std::int32_t {
 
 /// A point, curve, surface or solid that belongs to no component. It has only the geometry of its own kind: the other
 /// setters change nothing, and the other getters give null or zeros.
-class IQARNSpecialEntity {
+class QARN_API IQARNSpecialEntity {
 public:
     virtual void FreeMyself() = 0;
     virtual const std::wstring& GetID() const = 0;
