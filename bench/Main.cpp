@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool small = argc > 1 && std::string_view(argv[1]) == "--small";
     const std::size_t shrink = small ? 100 : 1;
-    const int repetitions = small ? 2 : 7;
+    const int repetitions = small ? 2 : 5;
 
     std::vector<Comparison> comparisons = ComponentComparisons(shrink);
     for (const Comparison& comparison : ByteFormatComparisons(shrink)) {

@@ -12,8 +12,13 @@ namespace QARN {
 /// What a getter refers to when it finds nothing.
 template <class T>
 const T& Empty() {
-    static const T empty{};
-    return empty;
+    // Never destroyed, since a host's static objects may still use the model at exit.
+    static const union Forever {
+        Forever() : Value() {}
+        ~Forever() {}
+        T Value;
+    } empty;
+    return empty.Value;
 }
 
 template <class T>

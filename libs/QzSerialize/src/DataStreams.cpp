@@ -1,5 +1,6 @@
 #include <bit>
 #include <limits>
+#include <utility>
 
 #include <QzSerialize/DataStreams.h>
 
@@ -15,22 +16,21 @@ constexpr std::uint32_t kLastCharacter = 0x10FFFF;
 constexpr std::size_t kUnitSize = sizeof(std::uint16_t);
 constexpr bool kWideIsUtf16 = sizeof(wchar_t) == kUnitSize;
 
-/// Gives the address after the value.
+// Spelled out for each byte, which compilers turn into one load or store and a byte swap.
 template <class Integer>
-std::uint8_t* Store(std::uint8_t* bytes, Integer value) {
-    for (std::size_t index = 0; index < sizeof value; ++index) {
-        bytes[index] = static_cast<std::uint8_t>(value >> 8 * (sizeof value - 1 - index));
+void Store(std::uint8_t* bytes, Integer value) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        ((bytes[Index] = static_cast<std::uint8_t>(value >> 8 * (sizeof value - 1 - Index))), ...);
     }
-    return bytes + sizeof value;
+    (std::make_index_sequence<sizeof value>());
 }
 
 template <class Integer>
 Integer Load(const std::uint8_t* bytes) {
-    Integer value = 0;
-    for (std::size_t index = 0; index < sizeof value; ++index) {
-        value = static_cast<Integer>(value << 8 | bytes[index]);
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return static_cast<Integer>(((Integer{bytes[Index]} << 8 * (sizeof(Integer) - 1 - Index)) | ...));
     }
-    return value;
+    (std::make_index_sequence<sizeof(Integer)>());
 }
 
 std::uint32_t CodeOf(wchar_t character) {
@@ -39,6 +39,39 @@ std::uint32_t CodeOf(wchar_t character) {
 
 bool IsAmong(std::uint32_t surrogates, std::uint32_t code) {
     return code - surrogates < kSurrogateCount;
+}
+
+/// Gives each character beyond the basic plane as two.
+std::wstring SplitIntoSurrogates(const std::wstring& text) {
+    std::wstring units;
+    for (const wchar_t character : text) {
+        const std::uint32_t code = CodeOf(character);
+        if (code > kLastCharacter) {
+            throw stream_error("a character has no UTF-16 form");
+        }
+        if (code < kBeyondBasicPlane) {
+            units += character;
+        } else {
+            units += static_cast<wchar_t>(kHighSurrogates + (code - kBeyondBasicPlane) / kSurrogateCount);
+            units += static_cast<wchar_t>(kLowSurrogates + (code - kBeyondBasicPlane) % kSurrogateCount);
+        }
+    }
+    return units;
+}
+
+/// The reverse. Lone surrogates stay.
+std::wstring JoinSurrogates(const std::wstring& units) {
+    std::wstring text;
+    for (const wchar_t unit : units) {
+        if (!text.empty() && IsAmong(kHighSurrogates, CodeOf(text.back())) && IsAmong(kLowSurrogates, CodeOf(unit))) {
+            const std::uint32_t high = CodeOf(text.back()) - kHighSurrogates;
+            text.back() =
+                static_cast<wchar_t>(kBeyondBasicPlane + high * kSurrogateCount + CodeOf(unit) - kLowSurrogates);
+        } else {
+            text += unit;
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -56,23 +89,20 @@ void DataOutput::write_double(double value) {
 }
 
 void DataOutput::write_wstring(const std::wstring& text) {
-    std::size_t units = text.size();
+    // The loops here and in `read_wstring` have no branches, so that they work on several characters at a time.
+    std::uint32_t allBits = 0;
     for (const wchar_t character : text) {
-        if (CodeOf(character) > kLastCharacter) {
-            throw stream_error("a character has no UTF-16 form");
-        }
-        units += CodeOf(character) >= kBeyondBasicPlane;
+        allBits |= CodeOf(character);
     }
-    m_stream.write_var_uint64(units);
-    std::uint8_t* bytes = m_stream.extend(units * kUnitSize);
-    for (const wchar_t character : text) {
-        std::uint32_t code = CodeOf(character);
-        if (code >= kBeyondBasicPlane) {
-            code -= kBeyondBasicPlane;
-            bytes = Store(bytes, static_cast<std::uint16_t>(kHighSurrogates + code / kSurrogateCount));
-            code = kLowSurrogates + code % kSurrogateCount;
-        }
-        bytes = Store(bytes, static_cast<std::uint16_t>(code));
+    if (allBits >= kBeyondBasicPlane) {
+        write_wstring(SplitIntoSurrogates(text));
+        return;
+    }
+    m_stream.write_var_uint64(text.size());
+    std::uint8_t* bytes = m_stream.extend(text.size() * kUnitSize);
+    for (const wchar_t unit : text) {
+        Store(bytes, static_cast<std::uint16_t>(unit));
+        bytes += kUnitSize;
     }
 }
 
@@ -87,23 +117,18 @@ double DataInput::read_double() {
 }
 
 std::wstring DataInput::read_wstring() {
-    const std::size_t units = read_count(kUnitSize);
-    const std::uint8_t* const bytes = m_stream.take(units * kUnitSize);
-    const auto unit = [&](std::size_t index) -> std::uint32_t {
-        return index < units ? Load<std::uint16_t>(bytes + index * kUnitSize) : 0;
-    };
-
-    std::wstring text(units, L'\0');
-    std::size_t length = 0;
-    for (std::size_t index = 0; index < units; ++index) {
-        std::uint32_t code = unit(index);
-        if (!kWideIsUtf16 && IsAmong(kHighSurrogates, code) && IsAmong(kLowSurrogates, unit(index + 1))) {
-            code = kBeyondBasicPlane + (code - kHighSurrogates) * kSurrogateCount + (unit(++index) - kLowSurrogates);
-        }
-        text[length++] = static_cast<wchar_t>(code);
+    std::wstring units(read_count(kUnitSize), L'\0');
+    const std::uint8_t* bytes = m_stream.take(units.size() * kUnitSize);
+    std::uint32_t highSurrogates = 0;
+    for (wchar_t& unit : units) {
+        unit = static_cast<wchar_t>(Load<std::uint16_t>(bytes));
+        highSurrogates += IsAmong(kHighSurrogates, CodeOf(unit));
+        bytes += kUnitSize;
     }
-    text.resize(length);
-    return text;
+    if (!kWideIsUtf16 && highSurrogates != 0) {
+        units = JoinSurrogates(units);
+    }
+    return units;
 }
 
 std::uint32_t DataInput::read_count(std::size_t item_size) {

@@ -30,23 +30,27 @@ const classtype_info* classtypes_infos::find(const std::type_info& type) const {
 }
 
 void classSerializeobjs::reset() noexcept {
-    for (const auto& [descriptor, serializer] : m_serializers) {
+    for (serialize_object_base* const serializer : m_serializers) {
         serializer->done = false;
     }
 }
 
 serialize_object_base* classSerializeobjs::find(const classtype_info* descriptor) const {
-    const auto found = m_serializers.find(descriptor);
-    return found == m_serializers.end() ? nullptr : found->second;
+    for (serialize_object_base* const serializer : m_serializers) {
+        if (&serializer->descriptor == descriptor) {
+            return serializer;
+        }
+    }
+    return nullptr;
 }
 
 serialize_object_base::serialize_object_base(classSerializeobjs& registry, const classtype_info& type, std::uint32_t id)
     : descriptor(type), class_id(id), m_registry(registry) {
-    m_registry.m_serializers.emplace(&descriptor, this);
+    m_registry.m_serializers.push_back(this);
 }
 
 serialize_object_base::~serialize_object_base() {
-    m_registry.m_serializers.erase(&descriptor);
+    std::erase(m_registry.m_serializers, this);
 }
 
 void serialize_object_base::save(DataOutput& /*out*/, const void* /*object*/) {

@@ -3,6 +3,7 @@
 #include "Product/Component/QARNCalcuAttachments.h"
 #include "QARNModel/QARNCompTypeRegistry.h"
 #include "Resource/QingDanDingE/QARNBillQuotaReference.h"
+#include "Support/Lookup.h"
 #include "Support/Owned.h"
 
 namespace QARN::Product {
@@ -57,6 +58,14 @@ ReinforcementResource::CQARNReinforcement* CQARNArchitectureComponent::GetReinfo
 
 QingDanDingEResource::IQARNBillQuotaReference* CQARNArchitectureComponent::GetBillQuotaReference(bool create) {
     return GetOrCreate<QingDanDingEResource::CQARNBillQuotaReference>(m_billQuotaReference, create);
+}
+
+void CQARNArchitectureComponent::SetExtraString(const std::wstring& text) {
+    *GetOrCreate(m_extraString, true) = text;
+}
+
+std::wstring CQARNArchitectureComponent::GetExtraString() const {
+    return OrEmpty(m_extraString.get());
 }
 
 void CQARNArchitectureComponent::CopyFrom(const CQARNComponentElement* source) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "Support/Lookup.h"
@@ -11,7 +12,7 @@ namespace QARN::Product {
 namespace {
 
 /// Every sub-component of the process, by the hash of its key.
-using Entries = std::set<std::pair<std::size_t, CQARNComponentElement*>>;
+using Entries = std::unordered_map<std::size_t, std::set<CQARNComponentElement*>>;
 
 // Exists only while it has entries. A static container could be gone before a host frees its project at exit.
 Entries* entries = nullptr;
@@ -54,11 +55,15 @@ void SubComponentIndex::Add(CQARNComponentElement& component) {
     if (!entries) {
         entries = new Entries;
     }
-    entries->emplace(Hash(*component.m_key), &component);
+    (*entries)[Hash(*component.m_key)].insert(&component);
 }
 
 void SubComponentIndex::Erase(CQARNComponentElement& component) {
-    entries->erase({Hash(*component.m_key), &component});
+    const auto entry = entries->find(Hash(*component.m_key));
+    entry->second.erase(&component);
+    if (entry->second.empty()) {
+        entries->erase(entry);
+    }
     if (entries->empty()) {
         delete std::exchange(entries, nullptr);
     }
@@ -72,10 +77,9 @@ CQARNComponentElement* SubComponentIndex::FindBelow(const ComponentMap& roots, c
     CQARNComponentElement* first = nullptr;
     Path firstPath;
     Walk walk(roots);
-    const std::size_t hash = Hash(id);
-    for (auto entry = entries->lower_bound({hash, nullptr}); entry != entries->end() && entry->first == hash; ++entry) {
-        // An identifier that many trees use has many entries, while the walk may end at once. Taking one step of it for
-        // each entry makes the search as short as the shorter of the two.
+    for (CQARNComponentElement* const candidate : OrEmpty(Find(*entries, Hash(id)))) {
+        // An identifier that many trees use has many candidates, while the walk may end at once. Taking one step of it
+        // for each candidate makes the search as short as the shorter of the two.
         const CQARNComponentElement* const visited = walk.Next();
         if (!visited) {
             return nullptr;
@@ -84,7 +88,6 @@ CQARNComponentElement* SubComponentIndex::FindBelow(const ComponentMap& roots, c
             return found;
         }
 
-        CQARNComponentElement* const candidate = entry->second;
         Path path = *candidate->m_key == id ? PathTo(*candidate->Holder(), rootKey) : Path();
         if (!path.empty() && (!first || path < firstPath)) {
             first = candidate;

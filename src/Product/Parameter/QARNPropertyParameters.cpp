@@ -8,13 +8,13 @@
 namespace QARN::Product {
 
 const ParameterMap& CQARNPropertyParameters::GetGroupParameters(EQARNParameterGroupType group) const {
-    return OrEmpty(Find(m_groups, group));
+    return OrEmpty(Find(OrEmpty(m_groups.get()), group));
 }
 
 void CQARNPropertyParameters::SetGroupParameter(EQARNParameterGroupType group, EQARNParameterType type,
                                                 const _SQARNValue& value) {
     if (group != EQARNParameterGroupType::Invalid) {
-        m_groups[group].insert_or_assign(type, value);
+        (*GetOrCreate(m_groups, true))[group].insert_or_assign(type, value);
     }
 }
 
@@ -30,7 +30,7 @@ void CQARNPropertyParameters::AddParameterTable(const TextTable& table) {
 
 void CQARNPropertyParameters::Clear(int which) {
     if (which == kGroupParameters) {
-        m_groups.clear();
+        m_groups.reset();
     } else if (which == kPlainParameters) {
         m_parameters.clear();
     } else {
@@ -39,7 +39,7 @@ void CQARNPropertyParameters::Clear(int which) {
 }
 
 void CQARNPropertyParameters::ClearAll() {
-    m_groups.clear();
+    m_groups.reset();
     m_parameters.clear();
     m_tables.clear();
 }
@@ -47,8 +47,8 @@ void CQARNPropertyParameters::ClearAll() {
 void CQARNPropertyParameters::RemoveParameter(int which, EQARNParameterType type) {
     if (which == kPlainParameters) {
         m_parameters.erase(type);
-    } else if (which == kGroupParameters) {
-        for (auto& [group, parameters] : m_groups) {
+    } else if (which == kGroupParameters && m_groups) {
+        for (auto& [group, parameters] : *m_groups) {
             if (parameters.erase(type) != 0) {
                 return;
             }
@@ -60,7 +60,7 @@ void CQARNPropertyParameters::CopyTo(IQARNPropertyParmeters* other) const {
     if (!other || other == this) {
         return;
     }
-    for (const auto& [group, parameters] : m_groups) {
+    for (const auto& [group, parameters] : OrEmpty(m_groups.get())) {
         for (const auto& [type, value] : parameters) {
             other->SetGroupParameter(group, type, value);
         }
@@ -83,8 +83,9 @@ bool CQARNPropertyParameters::IsEqual(IQARNPropertyParmeters* other) const {
 }
 
 bool CQARNPropertyParameters::GroupsMatchThoseOf(const IQARNPropertyParmeters& other) const {
-    return std::ranges::all_of(
-        m_groups, [&](const auto& group) { return group.second == other.GetGroupParameters(group.first); });
+    return std::ranges::all_of(OrEmpty(m_groups.get()), [&](const auto& group) {
+        return group.second == other.GetGroupParameters(group.first);
+    });
 }
 
 void AssignParameters(Owned<IQARNPropertyParmeters>& target, const IQARNPropertyParmeters* source) {

@@ -21,12 +21,14 @@ public:
     void FreeMyself() override { delete this; }
     void CopyTo(IQARNPropertyParmeters* other) const override;
     bool IsEqual(IQARNPropertyParmeters* other) const override;
-    bool IsEmpty() const override { return m_groups.empty() && m_parameters.empty() && m_tables.empty(); }
+    bool IsEmpty() const override { return !m_groups && m_parameters.empty() && m_tables.empty(); }
 
 private:
+    using GroupMaps = std::map<EQARNParameterGroupType, ParameterMap>;
+
     bool GroupsMatchThoseOf(const IQARNPropertyParmeters& other) const;
 
-    std::map<EQARNParameterGroupType, ParameterMap> m_groups;
+    Owned<GroupMaps> m_groups;  ///< null while there is no group: every component has one of these objects
     ParameterMap m_parameters;
     std::vector<TextTable> m_tables;
 };

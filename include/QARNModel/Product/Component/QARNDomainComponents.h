@@ -33,8 +33,8 @@ public:
     ReinforcementResource::IQARNOtherReinforcementProperty* GetOtherReinforcementProperty(bool create) override;
     ReinforcementResource::CQARNReinforcement* GetReinforcement(bool create) override;
     QingDanDingEResource::IQARNBillQuotaReference* GetBillQuotaReference(bool create) override;
-    void SetExtraString(const std::wstring& text) override { m_extraString = text; }
-    std::wstring GetExtraString() const override { return m_extraString; }
+    void SetExtraString(const std::wstring& text) override;
+    std::wstring GetExtraString() const override;
     void CopyFrom(const CQARNComponentElement* source) override;
 
     /// True for the types of the big category `GeometryAndSteel`.
@@ -47,7 +47,7 @@ private:
     CQARNArchitectureComponent(EQARNComponentType type, const std::wstring& id);
     ~CQARNArchitectureComponent() override;
 
-    std::wstring m_extraString;
+    Owned<std::wstring> m_extraString;
     Owned<SQARNCalcuAttachments> m_attachments;
     Owned<QingDanDingEResource::IQARNBillQuotaReference> m_billQuotaReference;
 };

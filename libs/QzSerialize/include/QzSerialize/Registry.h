@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <typeinfo>
+#include <vector>
 
 #include <QzSerialize/DataStreams.h>
 
@@ -65,7 +65,7 @@ public:
 private:
     friend class serialize_object_base;
 
-    std::map<const classtype_info*, serialize_object_base*> m_serializers;
+    std::vector<serialize_object_base*> m_serializers;
 };
 
 struct QZ_SERIALIZE_API classSerializeobjs_save {

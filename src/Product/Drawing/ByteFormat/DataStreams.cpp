@@ -44,8 +44,8 @@ serialize_object_base* Register(DataStreams& streams) {
     if (!descriptor) {
         descriptor = streams.Descriptors.emplace_back(std::make_unique<classtype_info_0<T>>()).get();
     }
-    return streams.Serializers.emplace_back(std::make_unique<serialize_object<Stream, T>>(*descriptor, Class::kId))
-        .get();
+    streams.Serializers.push_back(std::make_unique<serialize_object<Stream, T>>(*descriptor, Class::kId));
+    return serializer_of<Stream, T> = streams.Serializers.back().get();
 }
 
 template <class... Class>

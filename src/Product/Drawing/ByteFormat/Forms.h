@@ -20,8 +20,18 @@ inline constexpr std::uint32_t kNullClassId = 0;
 template <class T>
 using RootOf = std::conditional_t<ByteFormat::kHasBasePart<T>, CQARNGeometryElement, T>;
 
-inline serialize_object_base& FindSerializer(const classSerializeobjs& registry, const std::type_info& type) {
-    serialize_object_base* const serializer = registry.find(classtypes_infos::instance.find(type));
+/// The serializer of `T` for one direction, once `GetDataStreams` has returned. It spares the search by run-time type
+/// wherever the compiler knows the class.
+template <class Stream, class T>
+inline serialize_object_base* serializer_of = nullptr;
+
+/// The save serializer of the object's dynamic class.
+template <class T>
+serialize_object_base& SaveSerializerOf(const T& object) {
+    serialize_object_base* const serializer =
+        typeid(object) == typeid(T)
+            ? serializer_of<DataOutput, T>
+            : classSerializeobjs_save::m_instance.find(classtypes_infos::instance.find(typeid(object)));
     if (!serializer) {
         throw stream_error("the class is not registered");
     }
@@ -33,8 +43,7 @@ inline serialize_object_base& FindSerializer(const classSerializeobjs& registry,
 template <class T>
 void WritePointer(DataOutput& out, const T* object) {
     if (object) {
-        FindSerializer(classSerializeobjs_save::m_instance, typeid(*object))
-            .save(out, static_cast<const RootOf<T>*>(object));
+        SaveSerializerOf(*object).save(out, static_cast<const RootOf<T>*>(object));
     } else {
         out.stream().write_var_uint32(kNullClassId);
     }
@@ -176,12 +185,12 @@ inline constexpr std::uint32_t kLegacyVersion = 0;
 
 template <class T>
 void WriteValue(DataOutput& out, const T& object) {
-    FindSerializer(classSerializeobjs_save::m_instance, typeid(T)).write_version_once(out);
+    serializer_of<DataOutput, T>->write_version_once(out);
     WriteBody(out, object);
 }
 template <class T>
 void ReadValue(DataInput& in, T& object) {
-    serialize_object_base& serializer = FindSerializer(classSerializeobjs_load::m_instance, typeid(T));
+    serialize_object_base& serializer = *serializer_of<DataInput, T>;
     if (serializeVer::load_ver == kLegacyVersion) {
         serializer.load_version = 0;
     } else {
