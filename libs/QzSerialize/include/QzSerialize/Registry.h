@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <typeinfo>
-#include <vector>
+#include <list>
 
 #include <QzSerialize/DataStreams.h>
 
@@ -65,7 +65,7 @@ public:
 private:
     friend class serialize_object_base;
 
-    std::vector<serialize_object_base*> m_serializers;
+    std::list<serialize_object_base*> m_serializers;
 };
 
 struct QZ_SERIALIZE_API classSerializeobjs_save {
