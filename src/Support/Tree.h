@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -46,15 +47,18 @@ bool IsInTree(const std::type_identity_t<Node>* node, Node* root, ChildrenOf chi
     return FindInTrees(std::vector{root}, childrenOf, [node](const Node* visited) { return visited == node; });
 }
 
-/// Frees `nodes` with everything below them and leaves the vector empty.
+/// Frees `nodes` in their order, each after everything below it, and leaves the vector empty.
 template <class Node, class ChildrenOf>
 void FreeTrees(std::vector<Node*>& nodes, ChildrenOf childrenOf) {
+    std::ranges::reverse(nodes);
     while (!nodes.empty()) {
-        const Owned<Node> node(nodes.back());
-        nodes.pop_back();
-        if (auto* children = node ? childrenOf(*node) : nullptr) {
-            nodes.insert(nodes.end(), children->begin(), children->end());
+        auto* const children = nodes.back() ? childrenOf(*nodes.back()) : nullptr;
+        if (children && !children->empty()) {
+            nodes.insert(nodes.end(), children->rbegin(), children->rend());
             children->clear();
+        } else {
+            const Owned<Node> leaf(nodes.back());
+            nodes.pop_back();
         }
     }
 }

@@ -29,7 +29,7 @@ bool CQARNCustomProfileTemplateMgr::IsExistChild(const std::wstring& id) const {
 
 void CQARNCustomProfileTemplateMgr::GetNodesByType(ProfileResource::ProfileTreeNodes& out,
                                                    ProfileResource::EQARNProfileTreeNodeType type) const {
-    if (type != ProfileResource::EQARNProfileTreeNodeType::Invalid) {
+    if (type != ProfileResource::EQARNProfileTreeNodeType::Invalid && &out != &*m_roots) {
         out.clear();
         m_roots.Collect(out, type);
     }

@@ -61,7 +61,11 @@ typename Map::mapped_type GetRecord(const Map* map, const typename Map::key_type
 
 template <class Map>
 bool RemoveRecord(Map* map, const typename Map::key_type& key, CallSite site = CallSite::Here()) {
-    return GetRecord(map, key, site) && Remove(*map, key);
+    if (IsNoKey(key)) {
+        LogRefusal(kNoKey<typename Map::key_type>, site);
+        return false;
+    }
+    return map && Remove(*map, key);
 }
 
 /// Takes a label record. False for one that the list holds and, logged, for null.

@@ -46,6 +46,7 @@ bool CQARNComponentElement::AddSubComponent(CQARNComponentElement* child) {
         return false;
     }
     const std::wstring& id = child->GetElementID();
+    // No search finds the empty identifier, so only the map itself can have it taken.
     if (id.empty() ? SubComponents().contains(id) : FindSubComponent(id) != nullptr) {
         return false;
     }
@@ -82,23 +83,38 @@ bool CQARNComponentElement::RemoveSubComponentByID(const std::wstring& id) {
     if (!found) {
         return false;
     }
-    found->Unlink();
-    found->FreeMyself();
+    found->UnlinkAndFree();
     return true;
 }
 
 void CQARNComponentElement::RemoveAllSubComponents() {
-    Dismantle([](CQARNComponentElement& component) { component.FreeMyself(); });
+    // Leaves first and without recursion, since the host decides how deep the tree is.
+    for (CQARNComponentElement* component = this; component != this || !SubComponents().empty();) {
+        if (component->HasSubComponents()) {
+            component = component->m_subComponents->begin()->second;
+        } else {
+            std::exchange(component, component->m_parent)->UnlinkAndFree();
+        }
+    }
 }
 
 void CQARNComponentElement::DetachAllSubComponents() {
-    const auto detachElements = [](CQARNComponentElement& component) {
+    for (std::vector<CQARNComponentElement*> pending{this}; !pending.empty();) {
+        CQARNComponentElement& component = *pending.back();
+        pending.pop_back();
+        for (const auto& [key, child] : component.SubComponents()) {
+            if (child->m_key == &key) {  // else the host has already added it to its next parent
+                child->LeaveIndex();
+            }
+            pending.push_back(child);
+        }
+        if (component.m_subComponents) {
+            component.m_subComponents->clear();
+        }
         if (component.m_elements) {
             component.m_elements->clear();
         }
-    };
-    Dismantle(detachElements);
-    detachElements(*this);
+    }
 }
 
 CQARNGeometryProperty* CQARNComponentElement::GetGeometryProperty(bool create) {
@@ -228,29 +244,26 @@ CQARNComponentElement* CQARNComponentElement::FindSubComponent(const std::wstrin
 }
 
 CQARNComponentElement* CQARNComponentElement::Link(Owned<CQARNComponentElement> child) {
+    child->LeaveIndex();
     child->m_key = &GetOrCreate(m_subComponents, true)->emplace(child->GetElementID(), child.get()).first->first;
     child->m_parent = this;
     SubComponentIndex::Add(*child);
     return child.release();
 }
 
-void CQARNComponentElement::Unlink() {
-    SubComponentIndex::Erase(*this);
-    ComponentMap& siblings = *m_parent->m_subComponents;
-    siblings.erase(siblings.find(*m_key));
-    m_key = nullptr;
+void CQARNComponentElement::LeaveIndex() {
+    if (m_key) {
+        SubComponentIndex::Erase(*this);
+        m_key = nullptr;
+    }
 }
 
-void CQARNComponentElement::Dismantle(void (*dispose)(CQARNComponentElement& component)) {
-    for (CQARNComponentElement* component = this; component != this || CQARNComponentElement::HasSubComponents();) {
-        if (component->HasSubComponents()) {
-            component = component->m_subComponents->begin()->second;
-        } else {
-            CQARNComponentElement& leaf = *std::exchange(component, component->m_parent);
-            leaf.Unlink();
-            dispose(leaf);
-        }
-    }
+void CQARNComponentElement::UnlinkAndFree() {
+    ComponentMap& siblings = *m_parent->m_subComponents;
+    const auto entry = siblings.find(*m_key);
+    LeaveIndex();
+    siblings.erase(entry);
+    FreeMyself();
 }
 
 }  // namespace QARN::Product

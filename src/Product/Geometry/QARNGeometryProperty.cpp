@@ -163,9 +163,6 @@ CQARNGeometryProperty* CQARNGeometryProperty::Clone() const {
     return clone.release();
 }
 
-CQARNGeometryProperty::~CQARNGeometryProperty() {
-    m_model.reset();
-    m_geometryInfos.reset();
-}
+CQARNGeometryProperty::~CQARNGeometryProperty() = default;
 
 }  // namespace QARN::Product

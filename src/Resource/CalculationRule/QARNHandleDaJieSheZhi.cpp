@@ -23,7 +23,10 @@ bool Accepts(std::initializer_list<std::wstring_view> texts, CallSite site = Cal
 /// False, with `out` unchanged, when nothing was found.
 template <class T>
 bool HandOut(T* found, T*& out) {
-    return CopyOut(found ? &found : nullptr, out);
+    if (found) {
+        out = found;
+    }
+    return found != nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "Resource/CalculationRule/QARNHandleMaoGuSheZhiValue.h"
 
-#include <utility>
-
 #include "QARNModel/Refusal.h"
 #include "Support/Containers.h"
 #include "Support/Lookup.h"
@@ -10,56 +8,64 @@
 namespace QARN::CalculationResource {
 namespace {
 
-/// `value` is a copy, because its text may come from one of the rows.
-auto SingleLayerValue(SQARNTaggedValue SQARNMaoGuSheZhi::*field, SQARNTaggedValue value) {
-    return [field, value = std::move(value)](SQARNMaoGuSheZhi& record) {
-        record.MultiProtectedLayer = false;
-        record.MultiProtectedLayerRows.clear();
-        record.*field = value;
-    };
+/// False when there is no record.
+template <class T>
+bool AddConcreteValue(SQARNMaoGuSheZhi* record, T SQARNMaoGuSheZhi::*field, const T& value) {
+    if (record) {
+        record->*field = value;
+    }
+    return record != nullptr;
+}
+
+/// Also ends the record's multi-layer mode, last, because the text may come from one of the rows.
+bool AddSingleLayerValue(SQARNMaoGuSheZhi* record, SQARNTaggedValue SQARNMaoGuSheZhi::*field,
+                         const SQARNTaggedValue& value) {
+    if (!AddConcreteValue(record, field, value)) {
+        return false;
+    }
+    record->MultiProtectedLayer = false;
+    record->MultiProtectedLayerRows.clear();
+    return true;
 }
 
 }  // namespace
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiCode(const std::wstring& floorIndex, const std::wstring& bodyType,
                                                      std::uint32_t code) {
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, [&](SQARNMaoGuSheZhi& record) { record.Code = code; });
+    return AddConcreteValue(AddMaoGuSheZhiValue(floorIndex, bodyType), &SQARNMaoGuSheZhi::Code, code);
 }
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiList(const std::wstring& floorIndex, const std::wstring& bodyType,
                                                      std::uint32_t fieldID, const std::vector<std::wstring>& list) {
-    AddConcreteValue add;
-    if (fieldID == kMaoGuFirstList) {
-        add = [&](SQARNMaoGuSheZhi& record) { record.FirstList = list; };
-    } else if (fieldID == kMaoGuSecondList) {
-        add = [&](SQARNMaoGuSheZhi& record) { record.SecondList = list; };
-    }
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, add);
+    const bool isList = fieldID == kMaoGuFirstList || fieldID == kMaoGuSecondList;
+    SQARNMaoGuSheZhi* const record = AddMaoGuSheZhiValue(floorIndex, bodyType, isList);
+    const auto field = fieldID == kMaoGuFirstList ? &SQARNMaoGuSheZhi::FirstList : &SQARNMaoGuSheZhi::SecondList;
+    return isList && AddConcreteValue(record, field, list);
 }
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiExtra(const std::wstring& floorIndex, const std::wstring& bodyType,
                                                       SQARNMaoGuSheZhiExtra* extra) {
-    AddConcreteValue add;
-    if (FindRecord(floorIndex, bodyType)) {
-        add = [&](SQARNMaoGuSheZhi& record) { Replace(record.Extra, extra); };
+    SQARNMaoGuSheZhi* const record = AddMaoGuSheZhiValue(floorIndex, bodyType, false);
+    if (record) {
+        Replace(record->Extra, extra);
     }
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, add);
+    return record != nullptr;
 }
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiFirstValue(const std::wstring& floorIndex, const std::wstring& bodyType,
                                                            const std::wstring& text, std::uint32_t tag) {
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, SingleLayerValue(&SQARNMaoGuSheZhi::FirstValue, {text, tag}));
+    return AddSingleLayerValue(AddMaoGuSheZhiValue(floorIndex, bodyType), &SQARNMaoGuSheZhi::FirstValue, {text, tag});
 }
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiSecondValue(const std::wstring& floorIndex,
                                                             const std::wstring& bodyType, const std::wstring& text,
                                                             std::uint32_t tag) {
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, SingleLayerValue(&SQARNMaoGuSheZhi::SecondValue, {text, tag}));
+    return AddSingleLayerValue(AddMaoGuSheZhiValue(floorIndex, bodyType), &SQARNMaoGuSheZhi::SecondValue, {text, tag});
 }
 
 bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiText(const std::wstring& floorIndex, const std::wstring& bodyType,
                                                      const std::wstring& text) {
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, [&](SQARNMaoGuSheZhi& record) { record.Text = text; });
+    return AddConcreteValue(AddMaoGuSheZhiValue(floorIndex, bodyType), &SQARNMaoGuSheZhi::Text, text);
 }
 
 bool CQARNHandleMaoGuSheZhiValue::SetMultiProtectedLayerValue(const std::wstring& floorIndex,
@@ -70,10 +76,10 @@ bool CQARNHandleMaoGuSheZhiValue::SetMultiProtectedLayerValue(const std::wstring
         return false;
     }
     const bool isNew = !FindRecord(floorIndex, bodyType);
-    return AddMaoGuSheZhiValue(floorIndex, bodyType, [&](SQARNMaoGuSheZhi& record) {
-        record.MultiProtectedLayer = record.MultiProtectedLayer || isNew;
-        record.MultiProtectedLayerRows.push_back(row);
-    });
+    SQARNMaoGuSheZhi& record = *AddMaoGuSheZhiValue(floorIndex, bodyType);
+    record.MultiProtectedLayer = record.MultiProtectedLayer || isNew;
+    record.MultiProtectedLayerRows.push_back(row);
+    return true;
 }
 
 bool CQARNHandleMaoGuSheZhiValue::SetMaoGuSheZhi(const std::wstring& floorIndex, SQARNMaoGuSheZhi* record) {
@@ -133,22 +139,18 @@ bool CQARNHandleMaoGuSheZhiValue::AddValuePair(const std::wstring& first, const 
     return true;
 }
 
-bool CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiValue(const std::wstring& floorIndex, const std::wstring& bodyType,
-                                                      const AddConcreteValue& add) {
+SQARNMaoGuSheZhi* CQARNHandleMaoGuSheZhiValue::AddMaoGuSheZhiValue(const std::wstring& floorIndex,
+                                                                   const std::wstring& bodyType, bool create) {
     if (floorIndex.empty() || bodyType.empty()) {
         LogRefusal(Refusal::Invalid);
-        return false;
-    }
-    if (!add) {
-        return false;
+        return nullptr;
     }
     SQARNMaoGuSheZhi* record = FindRecord(floorIndex, bodyType);
-    if (!record) {
+    if (!record && create) {
         record = &FindOrCreate(FindOrCreate(*m_records, floorIndex), bodyType);
         record->Name = bodyType;
     }
-    add(*record);
-    return true;
+    return record;
 }
 
 SQARNMaoGuSheZhi* CQARNHandleMaoGuSheZhiValue::FindRecord(const std::wstring& floorIndex,

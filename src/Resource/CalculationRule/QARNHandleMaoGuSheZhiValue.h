@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QARNModel/Resource/CalculationRule/IQARNHandleMaoGuSheZhiValue.h>
 
 namespace QARN::CalculationResource {
@@ -39,12 +37,10 @@ public:
     std::vector<TextPair>& GetValuePairs() override { return m_valuePairs; }
 
 private:
-    /// Writes one field of a record. Empty when the call has nothing that it may write.
-    using AddConcreteValue = std::function<void(SQARNMaoGuSheZhi&)>;
-
-    /// The way of all adders, under whose name they log: checks the keys, then applies `add` to the record, made if
-    /// need be.
-    bool AddMaoGuSheZhiValue(const std::wstring& floorIndex, const std::wstring& bodyType, const AddConcreteValue& add);
+    /// The record that an adder writes to, made if need be when `create` says so. Empty keys are logged under this
+    /// name.
+    SQARNMaoGuSheZhi* AddMaoGuSheZhiValue(const std::wstring& floorIndex, const std::wstring& bodyType,
+                                          bool create = true);
     SQARNMaoGuSheZhi* FindRecord(const std::wstring& floorIndex, const std::wstring& bodyType) const;
 
     Owning<MaoGuByFloor> m_records;

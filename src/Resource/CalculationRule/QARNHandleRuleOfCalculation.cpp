@@ -25,7 +25,10 @@ constexpr TextsByID<Group3> kTextsOfGroup3{nullptr,        &Group3::Text1, &Grou
 template <class Group>
 bool SetText(Group& group, const TextsByID<Group>& texts, std::uint32_t textID, const std::wstring& text) {
     const auto field = OrEmpty(ElementAt(texts, textID));
-    return field && CopyOut(&text, group.*field);
+    if (field) {
+        group.*field = text;
+    }
+    return field != nullptr;
 }
 
 template <class Group>

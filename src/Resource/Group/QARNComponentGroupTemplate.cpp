@@ -18,7 +18,7 @@ bool AddElement(std::vector<Product::CQARNElement*>& list, Product::CQARNElement
 }  // namespace
 
 CQARNComponentGroupTemplate::CQARNComponentGroupTemplate(const std::wstring& id) : m_id(id) {
-    Interface::CQARNUserSteelMgr::GetInstance();
+    Interface::CQARNUserSteelMgr::GetInstance();  // hosts may count on the manager existing from here on
 }
 
 CQARNComponentGroupTemplate::~CQARNComponentGroupTemplate() {

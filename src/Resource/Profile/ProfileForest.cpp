@@ -46,6 +46,9 @@ void ProfileForest::Clear() {
 }
 
 void ProfileForest::Collect(ProfileTreeNodes& out, EQARNProfileTreeNodeType type) const {
+    if (&out == &m_nodes) {
+        return;
+    }
     for (IQARNCustomProfileTreeNode* const node : FlattenTrees(m_nodes, ChildrenOf)) {
         if (node->GetNodeType() == type) {
             out.push_back(node);

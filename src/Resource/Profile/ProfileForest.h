@@ -27,7 +27,7 @@ public:
 
     void Clear();
 
-    /// Appends the nodes of that type at any depth.
+    /// Appends the nodes of that type at any depth, unless `out` is this very list, which would then own them twice.
     void Collect(ProfileTreeNodes& out, EQARNProfileTreeNodeType type) const;
 
 private:

@@ -9,10 +9,6 @@ class CQARNQingDanDingEShuXing : public IQARNQingDanDingEShuXing {
 public:
     explicit CQARNQingDanDingEShuXing(const std::wstring& id);
 
-protected:
-    /// `CopyTo` without the children.
-    static void CopyContent(const IQARNQingDanDingEShuXing& original, IQARNQingDanDingEShuXing& target);
-
     void FreeMyself() override { delete this; }
     const std::wstring& GetID() const override { return m_id; }
     void SetAttrText1(const std::wstring& text) override { m_attrText1 = text; }
@@ -59,6 +55,10 @@ protected:
     void SetAttr(const std::uint32_t& attr) override { m_attr = attr; }
     std::uint32_t& GetAttr() override { return m_attr; }
     void CopyTo(IQARNQingDanDingEShuXing* destination) const override;
+
+protected:
+    /// `CopyTo` without the children.
+    static void CopyContent(const IQARNQingDanDingEShuXing& original, IQARNQingDanDingEShuXing& target);
 
 private:
     std::wstring m_id;

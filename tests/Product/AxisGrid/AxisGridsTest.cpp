@@ -56,6 +56,8 @@ TEST_F(AxisGrids, ALineGridHasFour) {
         EXPECT_TRUE(grid->StoreGeoParamSetOfAxisGrid(kind, L"A", NewLine()));
     }
     EXPECT_TRUE(grid->RemoveGeoParamSetOfAxisGrid(2, L"A"));
+    grid->GetGeoParamSetsOfAxisGrid(2)[L"null"] = nullptr;
+    EXPECT_TRUE(grid->RemoveGeoParamSetOfAxisGrid(2, L"null"));
     EXPECT_EQ(&grid->GetGeoParamSetsOfAxisGrid(7), &grid->GetGeoParamSetsOfAxisGrid(3));
     ExpectRefusals(
         "QARNLineAxisGrid",

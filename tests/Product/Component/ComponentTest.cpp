@@ -163,6 +163,19 @@ TEST_F(Component, DetachingHandsBackEveryComponentAndDrawing) {
     EXPECT_TRUE(grandchild->AddSubComponent(root.release())) << "a former ancestor closes no cycle";
 }
 
+TEST_F(Component, ASubComponentMayBeAddedElsewhereBeforeItIsDetached) {
+    const auto former = NewComponent(L"former");
+    auto* const moved = Child(*former, L"moved");
+    auto* const next = Child(*root, L"next");
+    EXPECT_TRUE(next->AddSubComponent(moved));
+    former->DetachAllSubComponents();
+
+    EXPECT_EQ(former->GetSubComponentByID(L"moved"), nullptr);
+    EXPECT_EQ(root->GetSubComponentByID(L"moved"), moved);
+    EXPECT_TRUE(root->RemoveSubComponentByID(L"moved"));
+    EXPECT_FALSE(next->HasSubComponents());
+}
+
 TEST_F(Component, ACloneOfEveryDomainCarriesTheSharedPart) {
     for (const Domain domain : {Domain::Architecture, Domain::MEP3, Domain::Decoration, Domain::Steel}) {
         auto c = NewComponent(L"id", domain);

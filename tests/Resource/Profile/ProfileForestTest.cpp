@@ -38,6 +38,11 @@ TEST_F(ProfileForest, CollectsEachNodeBeforeItsChildren) {
     manager.GetNodesByType(nodes, NodeType::Invalid);
     z->CollectNodesOfType(nodes, NodeType::Profile);
     EXPECT_THAT(nodes, ElementsAre(z, below, a, second, below));
+
+    manager.GetNodesByType(manager.GetChildNodes(), NodeType::Profile);
+    z->CollectNodesOfType(z->GetChildNodes(), NodeType::Profile);
+    EXPECT_THAT(manager.GetChildNodes(), ElementsAre(root, second)) << "an owning list is no output";
+    EXPECT_THAT(z->GetChildNodes(), ElementsAre(below));
 }
 
 TEST_F(ProfileForest, ADeepChainIsCollectedAndFreed) {

@@ -16,7 +16,8 @@ class IQARNSpecialEntitySection {
 public:
     virtual void FreeMyself() = 0;
 
-    /// Null when `id` is taken or the kind is unknown and, logged, for the kind `None` and for `kInvalidEntityType`.
+    /// Null when `id` is taken or the kind is unknown and, logged, for an empty `id` or `secondID`, the kind
+    /// `None` and `kInvalidEntityType`.
     virtual Product::CQARNSpecialEntity* AddSpecialEntity(const std::wstring& id, const std::wstring& secondID,
                                                           Product::EQARNSpecialEntityType kind, int entityType) = 0;
     virtual Product::CQARNSpecialEntity* GetSpecialEntity(const std::wstring& id) const = 0;

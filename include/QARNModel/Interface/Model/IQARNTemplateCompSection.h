@@ -21,7 +21,7 @@ public:
     virtual Product::CQARNTemplateComponent* CreateTemplateComponent(Product::EQARNComponentType type,
                                                                      const std::wstring& id) = 0;
 
-    /// Takes `component` under its present identifier. False, and it stays the caller's, when that is taken.
+    /// Takes `component` under its present identifier. False, and its owner does not change, when that is taken.
     virtual bool AddTemplateComponent(Product::CQARNTemplateComponent* component) = 0;
 
     /// The stored template, or else the first below the stored ones, in the order of their identifiers.

@@ -83,8 +83,9 @@ public:
     /// The component that this one was last added to. Detaching does not reset it.
     virtual CQARNComponentElement* GetParentComponent() const { return m_parent; }
 
-    /// Takes `child` under its present identifier. False, and it stays the caller's, when it is null, its identifier is
-    /// in use below this component, or it is this component or holds it.
+    /// Takes `child` under its present identifier; a former parent must be told to detach it, before or straight after.
+    /// False, and its owner does not change, when it is null, its identifier is in use below this component, or it is
+    /// this component or holds it.
     virtual bool AddSubComponent(CQARNComponentElement* child);
 
     /// The sub-component with that identifier at any depth, or else a new one of this component's domain, which this
@@ -162,12 +163,10 @@ private:
     bool IsInTreeOf(const CQARNComponentElement& root) const;
     CQARNComponentElement* FindSubComponent(const std::wstring& id) const;
 
-    /// Every sub-component enters its holder's map through `Link` and leaves it through `Unlink`.
+    /// These three keep the holder's map, `m_key` and the index in step.
     CQARNComponentElement* Link(Owned<CQARNComponentElement> child);
-    void Unlink();
-
-    /// Unlinks every component below this one, leaves first, and hands each to `dispose`. It does not recurse.
-    void Dismantle(void (*dispose)(CQARNComponentElement& component));
+    void LeaveIndex();
+    void UnlinkAndFree();
 
     std::wstring m_secondString;
     std::wstring m_thirdString;

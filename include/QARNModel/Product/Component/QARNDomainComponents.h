@@ -77,6 +77,8 @@ public:
     bool GetMEPFlag() const override { return m_flag; }
     void CopyFrom(const CQARNComponentElement* source) override;
     bool IsGeometryComponent() const override { return GetElementType() == EQARNComponentType::InstallationComponent; }
+
+    /// Expects `MEP1` to `MEP5`, and does not check: `Clone` goes by the domain, whatever it is.
     virtual void SetDomainType(DomainResource::EQARNDomainType domain) { m_domain = domain; }
 
 private:

@@ -103,8 +103,8 @@ public:
     /// The template with that identifier at any depth, or else a new child. An empty identifier is logged and refused.
     virtual CQARNTemplateComponent* OnCreateSubComponent(EQARNComponentType type, const std::wstring& id);
 
-    /// Takes `child`. False, and it stays the caller's, when it is null, a direct child has its identifier, or it is
-    /// this template or holds it.
+    /// Takes `child`. False, and its owner does not change, when it is null, a direct child has its identifier, or it
+    /// is this template or holds it.
     virtual bool AddSubComponent(CQARNTemplateComponent* child);
 
     /// Searches the children in order, each with all below it before the next.

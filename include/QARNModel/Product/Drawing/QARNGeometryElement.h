@@ -25,7 +25,8 @@ public:
     /// This base class gives null.
     virtual CQARNGeometryElement* Clone() const { return nullptr; }
 
-    /// Copies all but the identifier. A derived class copies only from a source of its own class and component type.
+    /// Copies all but the identifier. A derived class copies only from a source of its own class that has the class's
+    /// own component type, so the clone of an element that was made without an identifier is blank.
     virtual void CopyFrom(const CQARNGeometryElement* source);
 
 protected:

@@ -58,9 +58,11 @@ private:
     ~CQARNGeometryProperty();
 
     EQARNGeometryPropertyType m_kind;
+
+    // Released from the last to the first.
+    Owned<CQARNTransf> m_transform;
     Owned<GeometryPropertyResource::SQARNCompGeometryInfos> m_geometryInfos;
     Owned<CQARNGeometryModel> m_model;
-    Owned<CQARNTransf> m_transform;
 };
 
 }  // namespace QARN::Product

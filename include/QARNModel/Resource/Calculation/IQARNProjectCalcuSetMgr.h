@@ -17,7 +17,7 @@ public:
     /// A new setting, which is the caller's until it is added.
     virtual IQARNHandleCalcuSetting* CreateCalcuSetting() const = 0;
 
-    /// Neither frees the settings held: they pass back to the caller.
+    /// Neither frees the settings held: they pass back to the caller. The manager takes the given ones.
     virtual void DetachCalcuSettings() = 0;
     virtual void SetCalcuSettings(const std::list<IQARNHandleCalcuSetting*>& settings) = 0;
     virtual void FreeMyself() = 0;

@@ -19,6 +19,7 @@ struct SQARNDaJieLevel3 : NonCopyable {
 
 /// The second level of the lap-splice tree. It owns its third-level records.
 struct SQARNDaJieLevel2 : NonCopyable {
+    SQARNDaJieLevel2() { Records.reserve(3); }
     ~SQARNDaJieLevel2() { Free(Records); }
 
     std::wstring Key;

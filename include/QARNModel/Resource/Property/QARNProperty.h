@@ -138,8 +138,8 @@ public:
     explicit CQARNComplexProperty(const std::wstring& name);
     ~CQARNComplexProperty() override;
 
-    /// Takes `property`. False, and it stays the caller's, when it is null, its name is empty or taken, or it is this
-    /// property or holds it.
+    /// Takes `property`. False, and its owner does not change, when it is null, its name is empty or taken, or it is
+    /// this property or holds it.
     virtual bool AddSubProperty(CQARNProperty* property);
     virtual CQARNProperty* GetSubProperty(const std::wstring& name) const;
     virtual std::vector<CQARNProperty*>& GetSubProperties() { return m_subProperties; }

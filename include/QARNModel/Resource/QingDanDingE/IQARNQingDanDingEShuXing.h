@@ -104,8 +104,9 @@ public:
     virtual void SetAttr(const std::uint32_t& attr) = 0;
     virtual std::uint32_t& GetAttr() = 0;
 
-    /// Copies all that both kinds have, but for the identifier, the owner and `Attr`. Items, characters and deep copies
-    /// of the children are appended to the destination's own. The destination may lie below this set.
+    /// Copies all that this set and the destination both have, but for the identifier, the owner and `Attr`. Items,
+    /// characters and deep copies of the children are appended to the destination's own. The destination may lie below
+    /// this set.
     virtual void CopyTo(IQARNQingDanDingEShuXing* destination) const = 0;
     virtual ~IQARNQingDanDingEShuXing() = default;
 };

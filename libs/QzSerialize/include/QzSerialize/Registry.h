@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <set>
 #include <typeinfo>
-#include <list>
 
 #include <QzSerialize/DataStreams.h>
 
