@@ -45,7 +45,7 @@ serialize_object_base* Register(DataStreams& streams) {
         descriptor = streams.Descriptors.emplace_back(std::make_unique<classtype_info_0<T>>()).get();
     }
     streams.Serializers.push_back(std::make_unique<serialize_object<Stream, T>>(*descriptor, Class::kId));
-    return serializer_of<Stream, T> = streams.Serializers.back().get();
+    return serializer_of<Stream, T>() = streams.Serializers.back().get();
 }
 
 template <class... Class>

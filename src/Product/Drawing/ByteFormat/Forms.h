@@ -23,14 +23,17 @@ using RootOf = std::conditional_t<ByteFormat::kHasBasePart<T>, CQARNGeometryElem
 /// The serializer of `T` for one direction, once `GetDataStreams` has returned. It spares the search by run-time type
 /// wherever the compiler knows the class.
 template <class Stream, class T>
-inline serialize_object_base* serializer_of = nullptr;
+serialize_object_base*& serializer_of() {
+    static serialize_object_base* serializer = nullptr;  // GCC would export a variable template
+    return serializer;
+}
 
 /// The save serializer of the object's dynamic class.
 template <class T>
 serialize_object_base& SaveSerializerOf(const T& object) {
     serialize_object_base* const serializer =
         typeid(object) == typeid(T)
-            ? serializer_of<DataOutput, T>
+            ? serializer_of<DataOutput, T>()
             : classSerializeobjs_save::m_instance.find(classtypes_infos::instance.find(typeid(object)));
     if (!serializer) {
         throw stream_error("the class is not registered");
@@ -185,12 +188,12 @@ inline constexpr std::uint32_t kLegacyVersion = 0;
 
 template <class T>
 void WriteValue(DataOutput& out, const T& object) {
-    serializer_of<DataOutput, T>->write_version_once(out);
+    serializer_of<DataOutput, T>()->write_version_once(out);
     WriteBody(out, object);
 }
 template <class T>
 void ReadValue(DataInput& in, T& object) {
-    serialize_object_base& serializer = *serializer_of<DataInput, T>;
+    serialize_object_base& serializer = *serializer_of<DataInput, T>();
     if (serializeVer::load_ver == kLegacyVersion) {
         serializer.load_version = 0;
     } else {
