@@ -25,6 +25,7 @@ struct Comparison {
 
 /// Every size is divided by `shrink`.
 std::vector<Comparison> ComponentComparisons(std::size_t shrink);
+std::vector<Comparison> PropertyComparisons(std::size_t shrink);
 std::vector<Comparison> ByteFormatComparisons(std::size_t shrink);
 
 template <class Work>

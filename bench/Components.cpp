@@ -108,6 +108,23 @@ Sample BuildFindAndFree(std::size_t count) {
 }
 
 template <class Store>
+Sample FindEach(std::size_t count) {
+    const Model model(count);
+    const auto store = model.Build<Store>();
+    IDs wanted = model.Components;
+    wanted.insert(wanted.end(), model.SubComponents.begin(), model.SubComponents.end());
+    wanted = Shuffled(std::move(wanted));
+    return {SecondsOf(
+        [&] { Require(std::ranges::all_of(wanted, [&](const std::wstring& id) { return store->Has(id); })); })};
+}
+
+template <class Store>
+Sample Free(std::size_t count) {
+    auto store = Model(count).Build<Store>();
+    return {SecondsOf([&] { store.reset(); })};
+}
+
+template <class Store>
 Sample FindAbsent(std::size_t count) {
     const auto store = Model(count).Build<Store>();
     const IDs absent = RandomIDs(count, 3);
@@ -165,6 +182,8 @@ std::vector<Comparison> ComponentComparisons(std::size_t shrink) {
         {"build, find and free" + size, at(BuildFindAndFree<Library>, n), at(BuildFindAndFree<Floor>, n), 1.5, 1.3},
         {"build, find and free" + size + '0', at(BuildFindAndFree<Library>, 10 * n),
          at(BuildFindAndFree<Floor>, 10 * n), 1.5, 1.3},
+        {"find each component" + size + '0', at(FindEach<Library>, 10 * n), at(FindEach<Floor>, 10 * n), 1 / 3.0},
+        {"free a project" + size + '0', at(Free<Library>, 10 * n), at(Free<Floor>, 10 * n), 1.5},
         {"find absent identifiers" + size, at(FindAbsent<Library>, n), at(FindAbsent<Floor>, n), 3},
         {"remove each by identifier" + size, at(RemoveEach<Library>, n), at(RemoveEach<Floor>, n), 3},
         {"fill and clone one parent" + growth, at(FillAndCloneOneParent, n), at(FillAndCloneOneParent, n / 10), 25},

@@ -40,7 +40,7 @@ public:
 
 private:
     static void PrintRow(const std::string& name, double library, double floor, const char* unit, double target) {
-        std::printf("%-44s %9.1f %s %9.1f %s %7.2f %7.1f\n", name.c_str(), library, unit, floor, unit, library / floor,
+        std::printf("%-44s %9.1f %s %9.1f %s %7.2f %7.2f\n", name.c_str(), library, unit, floor, unit, library / floor,
                     target);
     }
 
@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
     const int repetitions = small ? 2 : 5;
 
     std::vector<Comparison> comparisons = ComponentComparisons(shrink);
-    for (const Comparison& comparison : ByteFormatComparisons(shrink)) {
-        comparisons.push_back(comparison);
+    for (auto more : {PropertyComparisons, ByteFormatComparisons}) {
+        for (const Comparison& comparison : more(shrink)) {
+            comparisons.push_back(comparison);
+        }
     }
     for (const Comparison& comparison : comparisons) {
         Register(comparison.Name + "/library", comparison.Library, repetitions);
