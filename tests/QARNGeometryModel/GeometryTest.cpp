@@ -16,6 +16,31 @@ TEST(Geometry, ClonesOutliveTheirSource) {
     EXPECT_EQ(dynamic_cast<CQARNArc&>(*parts[1]).GetRadius(), 5);
 }
 
+std::vector<std::uint8_t> BytesOf(const CQARNCurve& curve) {
+    QZ_SERIALIZE::DataOutput out;
+    serialize_out(&curve, out);
+    return {out.stream().data(), out.stream().data() + out.stream().size()};
+}
+
+TEST(Geometry, ACompositeCloneHasEveryPartInItsPlace) {
+    auto inner = std::make_unique<CQARNCompositeCurve>();
+    inner->AddSubCurve(std::make_unique<CQARNArc>(CQARNPosition(1, 1, 1), 2, 0, 1));
+    inner->AddSubCurve(std::make_unique<CQARNCompositeCurve>());
+    inner->AddSubCurve(std::make_unique<CQARNLine>(CQARNPosition(), CQARNPosition(3, 3, 3)));
+    auto middle = std::make_unique<CQARNCompositeCurve>();
+    middle->AddSubCurve(std::move(inner));
+    middle->AddSubCurve(std::make_unique<CQARNArc>(CQARNPosition(4, 4, 4), 5, 1, 2));
+    auto source = std::make_unique<CQARNCompositeCurve>();
+    source->AddSubCurve(std::make_unique<CQARNLine>(CQARNPosition(6, 6, 6), CQARNPosition()));
+    source->AddSubCurve(std::move(middle));
+    source->AddSubCurve(std::make_unique<CQARNLine>(CQARNPosition(), CQARNPosition(7, 7, 7)));
+
+    const auto bytes = BytesOf(*source);
+    const auto clone = Own(source->Clone());
+    source.reset();
+    EXPECT_EQ(BytesOf(*clone), bytes);
+}
+
 TEST(Geometry, APlaneFollowsATransformThatDoesNotCollapseIt) {
     CQARNPlane plane({1, 0, 0}, {1, 0, 0}, {0, 1, 0});
     const CQARNTransf quarterTurn({{{0, -1, 0, 10}, {1, 0, 0, 20}, {0, 0, 1, 30}}});

@@ -95,5 +95,21 @@ TEST(OutOfMemory, EverySaveAndLoadFailsCleanly) {
     });
 }
 
+TEST(OutOfMemory, EveryCloneOfACurveFailsCleanly) {
+    auto tree = std::make_unique<GeometryPrimitiveResource::CQARNCompositeCurve>();
+    for (int part = 0; part < 3; ++part) {
+        tree->AddSubCurve(NestedCurve(3));
+        tree->AddSubCurve(std::make_unique<GeometryPrimitiveResource::CQARNCompositeCurve>());
+    }
+    FailEachAllocation([&] {
+        try {
+            const std::unique_ptr<CQARNCurve> clone(tree->Clone());
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace QARN::Test

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QARNModel/QARNModel.h>
@@ -14,12 +15,13 @@ using Bytes = std::vector<std::uint8_t>;
 /// A line inside as many composite curves as make `depth` objects.
 inline std::unique_ptr<CQARNCurve> NestedCurve(int depth) {
     using namespace GeometryPrimitiveResource;
-    if (depth == 1) {
-        return std::make_unique<CQARNLine>(CQARNPosition(1, 2, 3), CQARNPosition(4, 5, 6));
+    std::unique_ptr<CQARNCurve> curve = std::make_unique<CQARNLine>(CQARNPosition(1, 2, 3), CQARNPosition(4, 5, 6));
+    for (; depth > 1; --depth) {
+        auto composite = std::make_unique<CQARNCompositeCurve>();
+        composite->AddSubCurve(std::move(curve));
+        curve = std::move(composite);
     }
-    auto composite = std::make_unique<CQARNCompositeCurve>();
-    composite->AddSubCurve(NestedCurve(depth - 1));
-    return composite;
+    return curve;
 }
 
 template <class T>

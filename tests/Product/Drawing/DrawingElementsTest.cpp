@@ -1,3 +1,4 @@
+#include "Support/Drawings.h"
 #include "Support/Host.h"
 
 namespace QARN::Test {
@@ -32,6 +33,48 @@ void ExpectCloneWithBasePart(int type) {
     EXPECT_EQ(element->GetElementID(), L"id");
     EXPECT_EQ(element->GetPropertyParmetersPtr(false), nullptr);
     EXPECT_EQ(element->GetMatrixTransf(false), nullptr);
+}
+
+/// How many composites stand around the first curve that is none, each holding only the next, and that curve.
+std::pair<int, const CQARNCurve*> Unwrap(const CQARNCurve* curve) {
+    int composites = 0;
+    while (const auto* const composite = dynamic_cast<const CQARNCompositeCurve*>(curve)) {
+        const auto& parts = *composite->GetSubCurves();
+        curve = parts.size() == 1 ? parts.front() : nullptr;
+        ++composites;
+    }
+    return {composites, curve};
+}
+
+template <class Element>
+bool RefusesToSave(const Owned<Element>& element) {
+    void* buffer = &buffer;
+    std::uint32_t size = 1;
+    return !Element::savedata(element.get(), buffer, size) && !buffer && size == 0;
+}
+
+TEST_F(DrawingElements, GeometryOfAnyDepthIsClonedCopiedRefusedAndFreed) {
+    auto curve = Own(new CQARNCurveElement(L"curve"));
+    curve->SetCurve(NestedCurve(kDeep).release());
+    auto block = Own(new CQARNBlockElement(L"block"));
+    block->SetBlockModel(new CQARNExtrudedModel(NestedCurve(kDeep), {0, 0, 1}));
+    EXPECT_TRUE(RefusesToSave(curve));
+    EXPECT_TRUE(RefusesToSave(block));
+
+    const auto copy = Own(new CQARNCurveElement(L"copy"));
+    copy->CopyFrom(curve.get());
+    const std::pair clones(CloneOf(curve), CloneOf(block));
+    curve.reset();
+    block.reset();
+    const CQARNCurve* const deepCurves[] = {
+        copy->GetCurve(), clones.first->GetCurve(),
+        dynamic_cast<const CQARNExtrudedModel&>(*clones.second->GetBlockModel()).GetOutline()};
+    for (const CQARNCurve* const deep : deepCurves) {
+        const auto [composites, innermost] = Unwrap(deep);
+        EXPECT_EQ(composites, kDeep - 1);
+        ASSERT_NE(dynamic_cast<const CQARNLine*>(innermost), nullptr);
+        EXPECT_EQ(static_cast<const CQARNLine*>(innermost)->GetEnd(), CQARNPosition(4, 5, 6));
+    }
 }
 
 TEST_F(DrawingElements, CloneUnderAFreshIdentifierWithTheBasePart) {
