@@ -1,5 +1,5 @@
 // Gives any bytes to the `loaddata` of all eight classes. Whatever loads must save, and must then stay the same bytes.
-// Each find belongs in the damaged buffers of tests/Product/Drawing/ByteFormatTest.cpp.
+// Each find belongs in the damaged buffers of tests/Support/StoredBytes.h, with the reason it is refused for.
 
 #include "Support/Drawings.h"
 

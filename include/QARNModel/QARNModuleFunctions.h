@@ -18,7 +18,9 @@ QARN_API bool GetQARNCompAssociatedName(Product::EQARNComponentType type, std::w
 /// "钻孔(灌注)桩", "异型基础" and "(地面)嵌条". "其它设备" may also be spelled "其他设备".
 QARN_API bool GetQARNCompAssociatedType(const std::wstring& name, Product::EQARNComponentType& type);
 
-/// The type's big category. False, with `category` set to `None`, when it has none.
+/// The type's big category, whatever the domain of a component of that type: unlike the component's own
+/// `GetBigComponentType`, which only an architecture component answers. False, with `category` set to `None`, when it
+/// has none.
 QARN_API bool GetQARNBigCompType(Product::EQARNComponentType type, Product::EQARNBigComponentType& category);
 
 }  // namespace QARN::Interface

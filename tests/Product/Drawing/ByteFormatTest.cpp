@@ -1,38 +1,10 @@
-#include <sstream>
-
-#include "Support/Drawings.h"
 #include "Support/Host.h"
+#include "Support/StoredBytes.h"
 
 namespace QARN::Test {
 namespace {
 
 using namespace QZ_SERIALIZE;
-
-Bytes Hex(const std::string& text) {
-    Bytes bytes;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        for (std::size_t index = 0; index < word.size(); index += 2) {
-            bytes.push_back(static_cast<std::uint8_t>(std::stoi(word.substr(index, 2), nullptr, 16)));
-        }
-    }
-    return bytes;
-}
-
-// The doubles 0 to 9 as they are stored, and what the rich objects are made of.
-const std::string k0 = "0000000000000000 ", k1 = "3FF0000000000000 ", k7 = "401C000000000000 ";
-const std::string k123 = k1 + "4000000000000000 4008000000000000 ";
-const std::string k456 = "4010000000000000 4014000000000000 4018000000000000 ";
-const std::string kLine = "50 " + k123 + k456;
-const std::string kModel = "78 56 01 " + kLine + k0 + k0 + k7;
-const std::string kBase = "0D 0061006E0020006900640065006E007400690066006900650072 05 0066006C006F006F0072 02 " + k1 +
-                          k0 + k0 + k7 + k0 + k1 + k0 + "4020000000000000 " + k0 + k0 + k1 +
-                          "4022000000000000 FFFFFFFE ";
-const std::string kText = kBase + "05 8F747EBF0020D842DFB7 4004000000000000 " + k123;
-const std::string kLists = "02 01 " + k123 + "00 02 00 51 " + k123 + k456;
-
-/// The base body of an element with no identifier, floor or transform.
-const std::string kBlank = "00 00 00 00000D48 ";
 
 class Format : public Host {
 protected:
@@ -159,35 +131,14 @@ TEST_F(Format, EveryProperPrefixIsRefused) {
 }
 
 TEST_F(Format, DamagedBuffersAreRefused) {
-    std::string tooDeep;
-    for (int depth = 0; depth < 64; ++depth) {
-        tooDeep += "56 01 ";
-    }
-    const std::pair<const char*, std::string> buffers[] = {
-        {"an unknown class", "76 01 41 00 00 " + kBlank},
-        {"a block for an element", "76 01 35 00 00 00 00 00"},
-        {"an unknown class in a text slot", "76 01 3E 00 00 " + kBlank + "07 00 00"},
-        {"a curve element in a text slot", "76 01 3E 00 00 " + kBlank + "3B 00 " + kBlank + "00 00 00"},
-        {"a model for a curve", "76 01 3B 00 00 " + kBlank + kModel},
-        {"a curve for a model", "76 01 3C 00 00 " + kBlank + kLine},
-        {"a null part", "76 01 3B 00 00 " + kBlank + "56 01 00"},
-        {"65 levels of geometry", "76 01 3B 00 00 " + kBlank + tooDeep + kLine},
-        {"a padded integer", "76 8100 00"},
-        {"33 bits", "76 FFFFFFFF1F 00"},
-        {"an integer without end", "76 8080808080 01 00"},
-        {"65 bits", "76 01 3A 00 80808080808080808002 00 00 00000D48"},
-        {"a text length that wraps when doubled", "76 01 3A 00 80808080808080808001 00 00 00000D48"},
-        {"a huge blob", "76 01 3F 00 00 " + kBlank + "FFFFFFFF0F 00"},
-        {"a huge list", "76 01 40 00 00 " + kBlank + "FFFFFFFF0F 00"},
-    };
-    for (const auto& [what, hex] : buffers) {
-        EXPECT_TRUE(RefusesToLoad<CQARNGeometryElement>(Hex(hex))) << what;
+    for (const DamagedBuffer& buffer : kDamagedBuffers) {
+        EXPECT_TRUE(RefusesToLoad<CQARNGeometryElement>(Hex(buffer.Hex))) << buffer.What;
         ExpectBytes<CQARNTextElement>("76 01 3D 00 00 " + kText);
     }
     EXPECT_TRUE(RefusesToLoad<CQARNCurveElement>(Hex("76 01 3A 00 " + kBlank))) << "a base class for a derived one";
     EXPECT_TRUE(RefusesToLoad<CQARNGeometryBlock>(Hex("76 01 3A 00 " + kBlank))) << "an element for a block";
     Owned<CQARNCurveElement> deepest;
-    EXPECT_TRUE(Load(deepest, Hex("76 FFFFFFFF0F 3B 00 00 " + kBlank + tooDeep.substr(6) + kLine)));
+    EXPECT_TRUE(Load(deepest, Hex("76 FFFFFFFF0F 3B 00 00 " + kBlank + TooDeep().substr(6) + kLine)));
     EXPECT_THAT(Save(deepest.get()), testing::Not(IsEmpty()));
 }
 

@@ -22,7 +22,8 @@ class IQARNConcreteCompSection {
 public:
     virtual void FreeMyself() = 0;
 
-    /// What `GetComponentByID` finds, whatever its domain and type, or else a new, stored component.
+    /// A new component, which the section stores and owns. An identifier in use, by a stored component or by one below
+    /// it, gives that component as it is: it may be of another domain and type than those asked for.
     /// Null for an unknown domain and, logged, for the type `None`.
     virtual Product::CQARNComponentElement* OnCreateComponent(const std::wstring& id,
                                                               DomainResource::EQARNDomainType domain,
@@ -40,9 +41,11 @@ public:
     virtual bool IsExistSubComponent(const std::wstring& id) const = 0;
 
     /// Replaces `groups` by one record for each category present, `None` included, in the order of first appearance.
+    /// Only the stored components count, not those below them. The category is that of the type, in every domain.
     virtual void GetComponentsGroupedByBigType(std::vector<SQARNBigTypeComponents>& groups) const = 0;
 
-    /// Replaces `components` by the stored ones of that category. `None` gives those that have none.
+    /// Replaces `components` by the stored ones of that category, not those below them. `None` gives those that have
+    /// none. The category is that of the type, in every domain.
     virtual void GetComponentsByBigType(Product::EQARNBigComponentType category,
                                         Product::ComponentMap& components) const = 0;
     virtual const Product::ComponentMap& GetComponents() const = 0;

@@ -61,7 +61,9 @@ public:
     /// The process-wide manager, valid until any project releases its sections.
     virtual CQARNUserSteelMgr* GetUserSteelMgr() const = 0;
 
-    /// The getters without a flag always make what is missing.
+    /// The getters without a flag always make what is missing. `GetPrivatePropertyCenter` gives the project's own
+    /// private properties, which `ReleaseAllSections` frees; those of the project-wide settings are another centre,
+    /// the one of `IQARNProjectSettingSection::GetPrivatePropertyCenter`.
     virtual IQARNCompGroupAndTemplateManager* GetCompGroupAndTemplateManager() = 0;
     virtual Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter() = 0;
     virtual CalculationResource::IQARNQingDanDingEMgrOfComp* GetQingDanDingEMgrOfComp() = 0;

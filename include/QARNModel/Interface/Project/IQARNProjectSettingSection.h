@@ -40,6 +40,9 @@ public:
     virtual CalculationResource::IQARNHandleDaJieSheZhi* GetDaJieSheZhi(bool create) = 0;
     virtual CalculationResource::IQARNHandleLengthOfCalcu* GetLengthOfCalcu(bool create) = 0;
     virtual CalculationResource::IQARNHandleCalcuQuantityMode* GetCalcuQuantityMode(bool create) = 0;
+
+    /// The private properties of the project-wide settings, which `ReleaseAllSettings` frees. The project's own are
+    /// another centre: the one of `IQARNProjectObject::GetPrivatePropertyCenter`.
     virtual Product::IQARNPrivatePropertyCenter* GetPrivatePropertyCenter(bool create) = 0;
     virtual Product::IQARNCompanyLogo* GetCompanyLogo(bool create) = 0;
 

@@ -53,6 +53,9 @@ public:
     virtual DomainResource::EQARNDomainType GetDomainType() const { return DomainResource::EQARNDomainType::None; }
 
     /// What only some domains have. The others ignore the setters, and give `None`, false, null or an empty text.
+    ///
+    /// Only an architecture component gives its type's big category; the others give `None` whatever their type.
+    /// `GetQARNBigCompType` and `IQARNConcreteCompSection` go by the type alone, in every domain.
     virtual EQARNBigComponentType GetBigComponentType() const { return EQARNBigComponentType::None; }
     virtual void SetMEPFlag(bool /*flag*/) {}
     virtual bool GetMEPFlag() const { return false; }
@@ -88,8 +91,9 @@ public:
     /// this component or holds it.
     virtual bool AddSubComponent(CQARNComponentElement* child);
 
-    /// The sub-component with that identifier at any depth, or else a new one of this component's domain, which this
-    /// component owns. An empty identifier or the type `None` is logged and refused.
+    /// A new sub-component of this component's domain, which this component owns. An identifier in use at any depth
+    /// below gives that sub-component as it is: it may be of another domain than this component and of another type.
+    /// An empty identifier or the type `None` is logged and refused.
     virtual CQARNComponentElement* OnCreateSubComponent(EQARNComponentType type, const std::wstring& id);
     virtual bool IsExistSubComponent(const std::wstring& id) const { return GetSubComponentByID(id) != nullptr; }
     virtual bool HasSubComponents() const { return m_subComponents && !m_subComponents->empty(); }
@@ -138,6 +142,9 @@ public:
     /// Takes the transforms; those held before are not freed.
     virtual void SetTransforms(const std::vector<CQARNTransf*>& transforms);
     virtual std::vector<CQARNTransf*>* GetTransforms() { return m_transforms.get(); }
+
+    /// True for an architecture component of the big category `GeometryAndSteel` and for a building-services component
+    /// of the type `InstallationComponent`; false for all else, decoration and steel components included.
     virtual bool IsGeometryComponent() const { return false; }
 
 protected:

@@ -51,7 +51,7 @@ protected:
 private:
     friend struct ByteFormat;
 
-    struct Blob {
+    struct QARN_API Blob {
         std::unique_ptr<std::uint8_t[]> Data;
         std::uint32_t Size = 0;
 

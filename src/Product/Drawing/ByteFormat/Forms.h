@@ -202,4 +202,27 @@ void ReadValue(DataInput& in, T& object) {
     ReadBody(in, object);
 }
 
+// A whole buffer: the marker, the format version and the object in pointer form.
+
+/// The first byte of every buffer but a legacy one.
+inline constexpr std::uint8_t kMarker = 0x76;
+
+template <class T>
+void WriteBuffer(DataOutput& out, const T* object) {
+    out.stream().writeByte(kMarker);
+    out.stream().write_var_uint32(serializeVer::cur_ver);
+    WritePointer(out, object);
+}
+template <class T>
+Owned<T> ReadBuffer(DataInput& in) {
+    MemIO afterMarker = in.stream();
+    if (afterMarker.readByte() == kMarker) {
+        serializeVer::load_ver = afterMarker.read_var_uint32();
+        in.stream() = afterMarker;
+    } else {
+        serializeVer::load_ver = kLegacyVersion;
+    }
+    return ReadPointer<T>(in);
+}
+
 }  // namespace QZ_SERIALIZE

@@ -1,6 +1,7 @@
 #include <bitset>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "Product/Drawing/ByteFormat/DataStreams.h"
 #include "Product/Drawing/ByteFormat/Forms.h"
@@ -9,9 +10,6 @@ namespace QARN::Product {
 namespace {
 
 using namespace QZ_SERIALIZE;
-
-/// The first byte of every buffer but a legacy one.
-constexpr std::uint8_t kMarker = 0x76;
 
 /// Notes where a stream stands, and gives a function that puts it back there.
 auto Bookmark(AutoGrownMemIO& writer) {
@@ -34,13 +32,16 @@ auto Bookmark(DataStreams& streams) {
     };
 }
 
-/// Whether `work` ran to its end.
+/// Whether `work` ran to its end. What the format refuses throws `stream_error`; anything else but a lack of memory is
+/// a fault of the library, which ends the process here.
 template <class Work>
 bool Succeeds(Work work) noexcept {
     try {
         work();
         return true;
-    } catch (...) {
+    } catch (const stream_error&) {
+        return false;
+    } catch (const std::bad_alloc&) {
         return false;
     }
 }
@@ -74,11 +75,7 @@ template <class T>
 bool Serializable<T>::savedata(const T* object, void*& buffer, std::uint32_t& size) noexcept {
     classSerializeobjs_save::m_instance.reset();
     DataOutput bytes;
-    const bool written = RunOn(&bytes, &DataStreams::Output, [object](DataOutput& out) {
-        out.stream().writeByte(kMarker);
-        out.stream().write_var_uint32(serializeVer::cur_ver);
-        WritePointer(out, object);
-    });
+    const bool written = RunOn(&bytes, &DataStreams::Output, [object](DataOutput& out) { WriteBuffer(out, object); });
     buffer = written ? std::malloc(bytes.stream().size()) : nullptr;
     size = buffer ? bytes.stream().size() : 0;
     if (buffer) {
@@ -91,16 +88,7 @@ template <class T>
 bool Serializable<T>::loaddata(T*& object, const void* buffer, std::uint32_t size) noexcept {
     classSerializeobjs_load::m_instance.reset();
     DataInput bytes(buffer, size);
-    return RunOn(&bytes, &DataStreams::Input, [&object](DataInput& in) {
-        MemIO afterMarker = in.stream();
-        if (afterMarker.readByte() == kMarker) {
-            serializeVer::load_ver = afterMarker.read_var_uint32();
-            in.stream() = afterMarker;
-        } else {
-            serializeVer::load_ver = kLegacyVersion;
-        }
-        object = ReadPointer<T>(in).release();
-    });
+    return RunOn(&bytes, &DataStreams::Input, [&object](DataInput& in) { object = ReadBuffer<T>(in).release(); });
 }
 
 template <class T>
