@@ -1,6 +1,8 @@
 #include "Interface/Model/QARNConcreteCompSection.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include <QARNModel/Product/QARNElementFactory.h>
 
@@ -11,6 +13,15 @@
 
 namespace QARN::Interface {
 namespace {
+
+std::size_t Hash(std::wstring_view id) {
+    return std::hash<std::wstring_view>()(id);
+}
+
+/// Spreads the bits of an address, whose lowest ones are always zero.
+std::size_t Hash(const Product::CQARNComponentElement& component) {
+    return std::bit_cast<std::uintptr_t>(&component) * 0x9E3779B97F4A7C15U >> 16;
+}
 
 /// Unlike the component's own `GetBigComponentType`, this answers for every domain.
 Product::EQARNBigComponentType CategoryOf(const Product::CQARNComponentElement& component) {
@@ -30,16 +41,12 @@ Product::CQARNComponentElement* CQARNConcreteCompSection::OnCreateComponent(cons
         LogRefusal(Refusal::InvalidEnum);
         return nullptr;
     }
-    const auto place = m_components->lower_bound(id);
-    if (place != m_components->end() && place->first == id) {
-        return place->second;
-    }
-    if (Product::CQARNComponentElement* const subComponent = FindSubComponent(id)) {
-        return subComponent;
+    if (Product::CQARNComponentElement* const stored = GetComponentByID(id)) {
+        return stored;
     }
     Product::CQARNComponentElement* const component = Product::CQARNElementFactory::OnCreateComponent(id, domain, type);
     if (component) {
-        m_keys.emplace(component, &m_components->emplace_hint(place, id, component)->first);
+        Store(*m_components->emplace(id, component).first);
     }
     return component;
 }
@@ -49,7 +56,7 @@ void CQARNConcreteCompSection::AddComponent(Product::CQARNComponentElement* comp
         return;
     }
     if (const auto [entry, added] = m_components->try_emplace(component->GetElementID(), component); added) {
-        m_keys.emplace(component, &entry->first);
+        Store(*entry);
     }
 }
 
@@ -57,8 +64,8 @@ Product::CQARNComponentElement* CQARNConcreteCompSection::GetComponentByID(const
     if (id.empty()) {
         return nullptr;
     }
-    Product::CQARNComponentElement* const stored = Find(*m_components, id);
-    return stored ? stored : FindSubComponent(id);
+    const Entry* const entry = FindEntry(id);
+    return entry ? entry->second : FindSubComponent(id);
 }
 
 bool CQARNConcreteCompSection::IsExistComponent(const std::wstring& id) const {
@@ -112,11 +119,10 @@ bool CQARNConcreteCompSection::RemoveComponentByID(const std::wstring& id) {
         LogRefusal(Refusal::EmptyID);
         return false;
     }
-    const auto entry = m_components->find(id);
-    if (entry == m_components->end()) {
+    if (!FindEntry(id)) {
         return RemoveSubComponentByID(id);
     }
-    RemoveEntry(entry);
+    RemoveEntry(m_components->find(id));
     return true;
 }
 
@@ -142,7 +148,8 @@ bool CQARNConcreteCompSection::RemoveSubComponentByID(const std::wstring& id) {
 }
 
 void CQARNConcreteCompSection::ClearComponents() {
-    m_keys.clear();
+    m_byKey.Clear();
+    m_byComponent.Clear();
     m_components.Clear();
 }
 
@@ -155,7 +162,8 @@ bool CQARNConcreteCompSection::RemoveComponentByBigType(Product::EQARNBigCompone
 }
 
 void CQARNConcreteCompSection::DetachComponents() {
-    m_keys.clear();
+    m_byKey.Clear();
+    m_byComponent.Clear();
     m_components.Detach();
 }
 
@@ -167,13 +175,31 @@ void CQARNConcreteCompSection::AddComponents(const std::list<Product::CQARNCompo
 
 Product::CQARNComponentElement* CQARNConcreteCompSection::FindSubComponent(const std::wstring& id) const {
     return Product::SubComponentIndex::FindBelow(
-        *m_components, id,
-        [this](const Product::CQARNComponentElement& component) { return Find(m_keys, &component); });
+        *m_components, id, [this](const Product::CQARNComponentElement& component) -> const std::wstring* {
+            const Entry* const entry = FindEntry(component);
+            return entry ? &entry->first : nullptr;
+        });
+}
+
+CQARNConcreteCompSection::Entry* CQARNConcreteCompSection::FindEntry(std::wstring_view id) const {
+    return m_byKey.Find(Hash(id), [id](const Entry* entry) { return entry->first == id; });
+}
+
+CQARNConcreteCompSection::Entry* CQARNConcreteCompSection::FindEntry(
+    const Product::CQARNComponentElement& component) const {
+    return m_byComponent.Find(Hash(component),
+                              [&component](const Entry* entry) { return entry->second == &component; });
+}
+
+void CQARNConcreteCompSection::Store(Entry& entry) {
+    m_byKey.Insert(Hash(entry.first), &entry);
+    m_byComponent.Insert(Hash(*entry.second), &entry);
 }
 
 void CQARNConcreteCompSection::RemoveEntry(Product::ComponentMap::iterator entry) {
     const Owned<Product::CQARNComponentElement> component(entry->second);
-    m_keys.erase(component.get());
+    m_byKey.Erase(Hash(entry->first), &*entry);
+    m_byComponent.Erase(Hash(*entry->second), &*entry);
     m_components->erase(entry);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <string_view>
 
 #include <QARNModel/Interface/Model/IQARNConcreteCompSection.h>
 #include <QARNModel/Ownership.h>
+
+#include "Support/PointerTable.h"
 
 namespace QARN::Interface {
 
@@ -32,13 +35,23 @@ public:
 
 private:
     Product::CQARNComponentElement* FindSubComponent(const std::wstring& id) const;
+    using Entry = Product::ComponentMap::value_type;
+
+    /// The entry of the map under `id`, or null.
+    Entry* FindEntry(std::wstring_view id) const;
+
+    /// The entry of the map that holds `component`, or null. Its identifier cannot tell, since the host may change it.
+    Entry* FindEntry(const Product::CQARNComponentElement& component) const;
+    void Store(Entry& entry);
     void RemoveEntry(Product::ComponentMap::iterator entry);
     void RemoveWhere(const std::function<bool(const Product::CQARNComponentElement&)>& matches);
 
     Owning<Product::ComponentMap> m_components;
 
-    /// Where each component is stored. Its identifier cannot tell, since the host may change that at any time.
-    std::unordered_map<const Product::CQARNComponentElement*, const std::wstring*> m_keys;
+    // The entries of the map by their keys and by their components, which spares a search of the map. Released before
+    // the components when the section goes, while the heap still has little to tidy.
+    PointerTable<Entry> m_byKey;
+    PointerTable<Entry> m_byComponent;
 };
 
 }  // namespace QARN::Interface

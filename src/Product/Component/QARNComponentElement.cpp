@@ -88,12 +88,22 @@ bool CQARNComponentElement::RemoveSubComponentByID(const std::wstring& id) {
 }
 
 void CQARNComponentElement::RemoveAllSubComponents() {
-    // Leaves first and without recursion, since the host decides how deep the tree is.
-    for (CQARNComponentElement* component = this; component != this || !SubComponents().empty();) {
-        if (component->HasSubComponents()) {
-            component = component->m_subComponents->begin()->second;
-        } else {
-            std::exchange(component, component->m_parent)->UnlinkAndFree();
+    // Each after all below it, without recursion, since the host decides how deep the tree is, and without allocating,
+    // since a destructor runs this: the parent links lead back up.
+    for (CQARNComponentElement* component = this; component != this || HasSubComponents();) {
+        if (!component->HasSubComponents()) {
+            std::exchange(component, component->m_parent)->FreeMyself();
+            continue;
+        }
+        const auto first = component->m_subComponents->begin();
+        CQARNComponentElement* const child = first->second;
+        const bool held = child->m_key == &first->first;  // else the host has already added it to its next parent
+        if (held) {
+            child->LeaveIndex();
+        }
+        component->m_subComponents->erase(first);
+        if (held) {
+            component = child;
         }
     }
 }

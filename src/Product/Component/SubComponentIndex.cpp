@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <set>
-#include <unordered_map>
 #include <utility>
 
 #include "Support/Lookup.h"
+#include "Support/PointerTable.h"
 
 namespace QARN::Product {
 namespace {
 
-/// Every sub-component of the process, by the hash of its key.
-using Entries = std::unordered_map<std::size_t, std::set<CQARNComponentElement*>>;
+/// The first component stored under each key, in place of the others.
+using Table = PointerTable<CQARNComponentElement>;
 
-// Exists only while it has entries. A static container could be gone before a host frees its project at exit.
-Entries* entries = nullptr;
+// Exists only while it has entries. A static table could be gone before a host frees its project at exit.
+Table* table = nullptr;
 
-std::size_t Hash(const std::wstring& key) {
-    return std::hash<std::wstring>()(key);
+std::size_t Hash(std::wstring_view key) {
+    return std::hash<std::wstring_view>()(key);
 }
 
 /// Visits some components and all below them, each before its sub-components, one at a time.
@@ -51,33 +50,54 @@ private:
 
 }  // namespace
 
+CQARNComponentElement* SubComponentIndex::FirstWith(std::size_t hash, std::wstring_view key) {
+    return table ? table->Find(hash, [key](const CQARNComponentElement* first) { return *first->m_key == key; })
+                 : nullptr;
+}
+
 void SubComponentIndex::Add(CQARNComponentElement& component) {
-    if (!entries) {
-        entries = new Entries;
+    const std::size_t hash = Hash(*component.m_key);
+    if (CQARNComponentElement* const first = FirstWith(hash, *component.m_key)) {
+        component.m_previousWithKey = first;
+        component.m_nextWithKey = std::exchange(first->m_nextWithKey, &component);
+        if (component.m_nextWithKey) {
+            component.m_nextWithKey->m_previousWithKey = &component;
+        }
+        return;
     }
-    (*entries)[Hash(*component.m_key)].insert(&component);
+    if (!table) {
+        table = new Table;
+    }
+    table->Insert(hash, &component);
 }
 
 void SubComponentIndex::Erase(CQARNComponentElement& component) {
-    const auto entry = entries->find(Hash(*component.m_key));
-    entry->second.erase(&component);
-    if (entry->second.empty()) {
-        entries->erase(entry);
+    CQARNComponentElement* const previous = std::exchange(component.m_previousWithKey, nullptr);
+    CQARNComponentElement* const next = std::exchange(component.m_nextWithKey, nullptr);
+    if (next) {
+        next->m_previousWithKey = previous;
     }
-    if (entries->empty()) {
-        delete std::exchange(entries, nullptr);
+    if (previous) {
+        previous->m_nextWithKey = next;
+    } else if (next) {
+        table->Replace(Hash(*component.m_key), &component, next);
+    } else {
+        table->Erase(Hash(*component.m_key), &component);
+        if (table->Empty()) {
+            delete std::exchange(table, nullptr);
+        }
     }
 }
 
 CQARNComponentElement* SubComponentIndex::FindBelow(const ComponentMap& roots, const std::wstring& id,
                                                     const RootKey& rootKey) {
-    if (!entries || roots.empty()) {
+    if (roots.empty()) {
         return nullptr;
     }
     CQARNComponentElement* first = nullptr;
     Path firstPath;
     Walk walk(roots);
-    for (CQARNComponentElement* const candidate : OrEmpty(Find(*entries, Hash(id)))) {
+    for (CQARNComponentElement* candidate = FirstWith(Hash(id), id); candidate; candidate = candidate->m_nextWithKey) {
         // An identifier that many trees use has many candidates, while the walk may end at once. Taking one step of it
         // for each candidate makes the search as short as the shorter of the two.
         const CQARNComponentElement* const visited = walk.Next();
@@ -88,7 +108,7 @@ CQARNComponentElement* SubComponentIndex::FindBelow(const ComponentMap& roots, c
             return found;
         }
 
-        Path path = *candidate->m_key == id ? PathTo(*candidate->Holder(), rootKey) : Path();
+        Path path = PathTo(*candidate->Holder(), rootKey);
         if (!path.empty() && (!first || path < firstPath)) {
             first = candidate;
             firstPath = std::move(path);

@@ -196,6 +196,8 @@ private:
 
     CQARNComponentElement* m_parent = nullptr;
     const std::wstring* m_key = nullptr;  ///< its key in the parent's map, for as long as the parent holds it
+    CQARNComponentElement* m_previousWithKey = nullptr;  ///< of the sub-components stored under the same key
+    CQARNComponentElement* m_nextWithKey = nullptr;
 };
 
 }  // namespace QARN::Product
