@@ -51,8 +51,6 @@ public:
         --m_size;
     }
 
-    bool Empty() const { return m_size == 0; }
-
     /// Forgets every pointer and gives the array back.
     void Clear() {
         std::vector<Slot>().swap(m_slots);

@@ -147,9 +147,15 @@ bool CQARNConcreteCompSection::RemoveSubComponentByID(const std::wstring& id) {
     return found && found->GetParentComponent()->RemoveSubComponentByID(id);
 }
 
+CQARNConcreteCompSection::~CQARNConcreteCompSection() {
+    ClearComponents();
+}
+
 void CQARNConcreteCompSection::ClearComponents() {
+    // Large blocks go back to the heap before the many small ones, which then has less to tidy.
     m_byKey.Clear();
     m_byComponent.Clear();
+    Product::SubComponentIndex::ForgetBelow(*m_components);
     m_components.Clear();
 }
 

@@ -13,6 +13,7 @@ namespace QARN::Interface {
 
 class CQARNConcreteCompSection final : public IQARNConcreteCompSection {
 public:
+    ~CQARNConcreteCompSection() override;
     void FreeMyself() override { delete this; }
     Product::CQARNComponentElement* OnCreateComponent(const std::wstring& id, DomainResource::EQARNDomainType domain,
                                                       Product::EQARNComponentType type) override;
@@ -48,8 +49,7 @@ private:
 
     Owning<Product::ComponentMap> m_components;
 
-    // The entries of the map by their keys and by their components, which spares a search of the map. Released before
-    // the components when the section goes, while the heap still has little to tidy.
+    // The entries of the map by their keys and by their components, which spares a search of the map.
     PointerTable<Entry> m_byKey;
     PointerTable<Entry> m_byComponent;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <utility>
 
 #include "Support/Lookup.h"
@@ -10,8 +11,10 @@
 namespace QARN::Product {
 namespace {
 
-/// The first component stored under each key, in place of the others.
-using Table = PointerTable<CQARNComponentElement>;
+struct Table {
+    PointerTable<CQARNComponentElement> FirstWithKey;  ///< in place of the others with the same key
+    std::size_t Count = 0;                             ///< of all the components listed
+};
 
 // Exists only while it has entries. A static table could be gone before a host frees its project at exit.
 Table* table = nullptr;
@@ -51,41 +54,74 @@ private:
 }  // namespace
 
 CQARNComponentElement* SubComponentIndex::FirstWith(std::size_t hash, std::wstring_view key) {
-    return table ? table->Find(hash, [key](const CQARNComponentElement* first) { return *first->m_key == key; })
+    return table ? table->FirstWithKey.Find(hash,
+                                            [key](const CQARNComponentElement* first) { return *first->m_key == key; })
                  : nullptr;
 }
 
 void SubComponentIndex::Add(CQARNComponentElement& component) {
     const std::size_t hash = Hash(*component.m_key);
+    if (!table) {
+        table = new Table;
+    }
     if (CQARNComponentElement* const first = FirstWith(hash, *component.m_key)) {
         component.m_previousWithKey = first;
         component.m_nextWithKey = std::exchange(first->m_nextWithKey, &component);
         if (component.m_nextWithKey) {
             component.m_nextWithKey->m_previousWithKey = &component;
         }
-        return;
+    } else {
+        table->FirstWithKey.Insert(hash, &component);
     }
-    if (!table) {
-        table = new Table;
-    }
-    table->Insert(hash, &component);
+    ++table->Count;
 }
 
 void SubComponentIndex::Erase(CQARNComponentElement& component) {
     CQARNComponentElement* const previous = std::exchange(component.m_previousWithKey, nullptr);
     CQARNComponentElement* const next = std::exchange(component.m_nextWithKey, nullptr);
+    if (!table) {
+        return;  // forgotten with all the others, which are being freed too
+    }
+    if (--table->Count == 0) {
+        delete std::exchange(table, nullptr);
+        return;
+    }
     if (next) {
         next->m_previousWithKey = previous;
     }
     if (previous) {
         previous->m_nextWithKey = next;
     } else if (next) {
-        table->Replace(Hash(*component.m_key), &component, next);
+        table->FirstWithKey.Replace(Hash(*component.m_key), &component, next);
     } else {
-        table->Erase(Hash(*component.m_key), &component);
-        if (table->Empty()) {
+        table->FirstWithKey.Erase(Hash(*component.m_key), &component);
+    }
+}
+
+void SubComponentIndex::ForgetBelow(const ComponentMap& roots) noexcept {
+    if (!table) {
+        return;
+    }
+    try {
+        std::size_t below = 0;
+        for (std::vector<const ComponentMap*> pending{&roots}; !pending.empty() && below <= table->Count;) {
+            const ComponentMap& components = *pending.back();
+            pending.pop_back();
+            for (const auto& [key, component] : components) {
+                if (&components != &roots && component->m_key != &key) {
+                    continue;  // the host has added it elsewhere already, and it goes with its new parent
+                }
+                below += &components != &roots;
+                if (component->HasSubComponents()) {
+                    pending.push_back(component->m_subComponents.get());
+                }
+            }
+        }
+        if (below == table->Count) {
             delete std::exchange(table, nullptr);
         }
+    } catch (const std::bad_alloc&) {
+        // Then each entry leaves on its own.
     }
 }
 
