@@ -179,9 +179,9 @@ std::vector<Comparison> ComponentComparisons(std::size_t shrink) {
     const std::string size = ", " + std::to_string(n);
     const std::string growth = size + " to " + std::to_string(n / 10);
     return {
-        {"build, find and free" + size, at(BuildFindAndFree<Library>, n), at(BuildFindAndFree<Floor>, n), 1.5, 1.3},
+        {"build, find and free" + size, at(BuildFindAndFree<Library>, n), at(BuildFindAndFree<Floor>, n), 1.1, 1.3},
         {"build, find and free" + size + '0', at(BuildFindAndFree<Library>, 10 * n),
-         at(BuildFindAndFree<Floor>, 10 * n), 1.5, 1.3},
+         at(BuildFindAndFree<Floor>, 10 * n), 1.0, 1.3},
         {"find each component" + size + '0', at(FindEach<Library>, 10 * n), at(FindEach<Floor>, 10 * n), 1 / 3.0},
         {"free a project" + size + '0', at(Free<Library>, 10 * n), at(Free<Floor>, 10 * n), 1.5},
         {"find absent identifiers" + size, at(FindAbsent<Library>, n), at(FindAbsent<Floor>, n), 3},
