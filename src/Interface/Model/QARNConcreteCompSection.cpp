@@ -1,8 +1,6 @@
 #include "Interface/Model/QARNConcreteCompSection.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include <QARNModel/Product/QARNElementFactory.h>
 
@@ -20,7 +18,7 @@ std::size_t Hash(std::wstring_view id) {
 
 /// Spreads the bits of an address, whose lowest ones are always zero.
 std::size_t Hash(const Product::CQARNComponentElement& component) {
-    return std::bit_cast<std::uintptr_t>(&component) * 0x9E3779B97F4A7C15U >> 16;
+    return std::hash<const Product::CQARNComponentElement*>()(&component) * 0x9E3779B97F4A7C15U >> 16;
 }
 
 /// Unlike the component's own `GetBigComponentType`, this answers for every domain.
