@@ -1,6 +1,7 @@
 // Measures the library against floors from the same run, and prints the ratios of the medians.
 // `--small` only checks that everything runs. Google Benchmark's own flags work too.
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -8,8 +9,37 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Comparison.h"
+
+namespace QARN::Bench {
+namespace {
+
+// The library takes its largest arrays from the system, where `mallinfo2` does not see them, so its own mappings are
+// counted here. The heap maps through a call of its own, which this does not replace.
+std::atomic<std::ptrdiff_t> bytesMapped = 0;
+
+}  // namespace
+}  // namespace QARN::Bench
+
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int file, off_t offset) {
+    const long mapped = syscall(SYS_mmap, address, length, protection, flags, file, offset);
+    if (mapped != -1 && (flags & MAP_ANONYMOUS)) {
+        QARN::Bench::bytesMapped += static_cast<std::ptrdiff_t>(length);
+    }
+    return reinterpret_cast<void*>(mapped);
+}
+
+extern "C" int munmap(void* address, std::size_t length) {
+    const long unmapped = syscall(SYS_munmap, address, length);
+    if (unmapped == 0) {
+        QARN::Bench::bytesMapped -= static_cast<std::ptrdiff_t>(length);
+    }
+    return static_cast<int>(unmapped);
+}
 
 namespace QARN::Bench {
 namespace {
@@ -67,7 +97,7 @@ void Register(const std::string& name, const std::function<Sample()>& work, int 
 
 double HeapInUse() {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+    return static_cast<double>(heap.uordblks + heap.hblkhd) + static_cast<double>(bytesMapped);
 }
 
 void Require(bool holds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,5 +38,9 @@ std::optional<Guid> MakeGuid();
 
 /// Milliseconds since the system started.
 std::uint32_t TickCount();
+
+/// Zeroed memory of its own pages, outside the heap, or null. `ReleasePages` takes the same size back.
+void* ReservePages(std::size_t bytes);
+void ReleasePages(void* pages, std::size_t bytes);
 
 }  // namespace QARN::Platform

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "Platform/Platform.h"
@@ -61,6 +62,15 @@ std::optional<Guid> MakeGuid() {
 std::uint32_t TickCount() {
     const auto uptime = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(uptime).count());
+}
+
+void* ReservePages(std::size_t bytes) {
+    void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return pages == MAP_FAILED ? nullptr : pages;
+}
+
+void ReleasePages(void* pages, std::size_t bytes) {
+    munmap(pages, bytes);
 }
 
 }  // namespace QARN::Platform

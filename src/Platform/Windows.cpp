@@ -52,4 +52,12 @@ std::uint32_t TickCount() {
     return GetTickCount();
 }
 
+void* ReservePages(std::size_t bytes) {
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void ReleasePages(void* pages, std::size_t /*bytes*/) {
+    VirtualFree(pages, 0, MEM_RELEASE);
+}
+
 }  // namespace QARN::Platform

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Support/PageAllocator.h"
+
 namespace QARN {
 
 /// Pointers under hashes that the caller computes, in one array: open addressing with linear probing.
@@ -53,7 +55,7 @@ public:
 
     /// Forgets every pointer and gives the array back.
     void Clear() {
-        std::vector<Slot>().swap(m_slots);
+        Slots().swap(m_slots);
         m_size = 0;
     }
 
@@ -62,6 +64,7 @@ private:
         std::size_t Hash = 0;
         T* Pointer = nullptr;
     };
+    using Slots = std::vector<Slot, PageAllocator<Slot>>;
 
     std::size_t Home(std::size_t hash) const { return hash & (m_slots.size() - 1); }
     std::size_t Next(std::size_t index) const { return (index + 1) & (m_slots.size() - 1); }
@@ -84,7 +87,7 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old(m_slots.empty() ? 16 : 2 * m_slots.size());
+        Slots old(m_slots.empty() ? 16 : 2 * m_slots.size());
         old.swap(m_slots);
         for (const Slot& slot : old) {
             if (slot.Pointer) {
@@ -93,7 +96,7 @@ private:
         }
     }
 
-    std::vector<Slot> m_slots;  ///< a power of two of them, at most three quarters in use
+    Slots m_slots;  ///< a power of two of them, at most three quarters in use
     std::size_t m_size = 0;
 };
 
