@@ -26,10 +26,16 @@ public:
         return nullptr;
     }
 
-    void Insert(std::size_t hash, T* pointer) {
+    /// Makes room for one more pointer, so that the next `Insert` cannot fail. The caller can then change what the
+    /// table mirrors and insert afterwards.
+    void MakeRoom() {
         if (4 * (m_size + 1) > 3 * m_slots.size()) {
             Grow();
         }
+    }
+
+    void Insert(std::size_t hash, T* pointer) {
+        MakeRoom();
         Place({hash, pointer});
         ++m_size;
     }

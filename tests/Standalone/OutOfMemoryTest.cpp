@@ -1,8 +1,11 @@
-// Fails the n-th allocation of a save and of a load, for every n. The program replaces the allocator, which reaches
-// into shared libraries only where the loader binds symbols across them, so there is no such test on Windows.
+// Fails the n-th allocation of a save, a load, a clone and a creation, for every n. The program replaces the allocator,
+// which reaches into shared libraries only where the loader binds symbols across them, so there is no such test on
+// Windows.
 
 #include <new>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,46 @@ TEST(OutOfMemory, EveryCloneOfACurveFailsCleanly) {
             return false;
         }
     });
+}
+
+TEST(OutOfMemory, AFailedCreationLeavesAllElseFoundAndRemoved) {
+    using Product::EQARNComponentType;
+    // The tables of identifiers grow at different counts, and a failure must never come between a map and its table.
+    for (int count = 0; count < 30; ++count) {
+        Owned<Interface::IQARNProjectObject> project(Interface::CreateProjectObjectPtr({}, L"project"));
+        Interface::IQARNConcreteCompSection& section = *project->GetConcreteCompSection(true);
+        Product::CQARNComponentElement* const parent = section.OnCreateComponent(
+            L"parent", DomainResource::EQARNDomainType::Architecture, EQARNComponentType::Door);
+        for (int index = 0; index < count; ++index) {
+            section.OnCreateComponent(std::to_wstring(index), DomainResource::EQARNDomainType::Steel,
+                                      EQARNComponentType::Door);
+            parent->OnCreateSubComponent(EQARNComponentType::Door, L"sub" + std::to_wstring(index));
+        }
+        for (long allocation = 0;; ++allocation) {
+            untilFailure = allocation;
+            try {
+                section.OnCreateComponent(L"new", DomainResource::EQARNDomainType::Steel, EQARNComponentType::Door);
+                parent->OnCreateSubComponent(EQARNComponentType::Door, L"new sub");
+                untilFailure = -1;
+                break;
+            } catch (const std::bad_alloc&) {
+                untilFailure = -1;
+            }
+        }
+
+        std::vector<std::wstring> subComponents;
+        for (const auto& [key, component] : *parent->GetSubComponents()) {
+            subComponents.push_back(key);
+        }
+        for (const std::wstring& key : subComponents) {
+            ASSERT_TRUE(section.RemoveSubComponentByID(key)) << count;
+        }
+        while (section.GetComponents().size() > 1) {
+            const std::wstring key = std::prev(section.GetComponents().end())->first;
+            ASSERT_EQ(section.GetComponentByID(key), section.GetComponents().at(key)) << count;
+            ASSERT_TRUE(section.RemoveComponentByID(key)) << count;
+        }
+    }
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ std::size_t Hash(std::wstring_view id) {
     return std::hash<std::wstring_view>()(id);
 }
 
-/// Spreads the bits of an address, whose lowest ones are always zero.
-std::size_t Hash(const Product::CQARNComponentElement& component) {
-    return std::hash<const Product::CQARNComponentElement*>()(&component) * 0x9E3779B97F4A7C15U >> 16;
+/// A mark that no section of the process has had before.
+std::uint64_t NewMark() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 /// Unlike the component's own `GetBigComponentType`, this answers for every domain.
@@ -27,6 +28,8 @@ Product::EQARNBigComponentType CategoryOf(const Product::CQARNComponentElement& 
 }
 
 }  // namespace
+
+CQARNConcreteCompSection::CQARNConcreteCompSection() : m_mark(NewMark()) {}
 
 Product::CQARNComponentElement* CQARNConcreteCompSection::OnCreateComponent(const std::wstring& id,
                                                                             DomainResource::EQARNDomainType domain,
@@ -42,6 +45,7 @@ Product::CQARNComponentElement* CQARNConcreteCompSection::OnCreateComponent(cons
     if (Product::CQARNComponentElement* const stored = GetComponentByID(id)) {
         return stored;
     }
+    m_byKey.MakeRoom();
     Product::CQARNComponentElement* const component = Product::CQARNElementFactory::OnCreateComponent(id, domain, type);
     if (component) {
         Store(*m_components->emplace(id, component).first);
@@ -53,6 +57,7 @@ void CQARNConcreteCompSection::AddComponent(Product::CQARNComponentElement* comp
     if (!component) {
         return;
     }
+    m_byKey.MakeRoom();
     if (const auto [entry, added] = m_components->try_emplace(component->GetElementID(), component); added) {
         Store(*entry);
     }
@@ -150,10 +155,8 @@ CQARNConcreteCompSection::~CQARNConcreteCompSection() {
 }
 
 void CQARNConcreteCompSection::ClearComponents() {
-    // Large blocks go back to the heap before the many small ones, which then has less to tidy.
-    m_byKey.Clear();
-    m_byComponent.Clear();
     Product::SubComponentIndex::ForgetBelow(*m_components);
+    Forget();
     m_components.Clear();
 }
 
@@ -166,8 +169,7 @@ bool CQARNConcreteCompSection::RemoveComponentByBigType(Product::EQARNBigCompone
 }
 
 void CQARNConcreteCompSection::DetachComponents() {
-    m_byKey.Clear();
-    m_byComponent.Clear();
+    Forget();
     m_components.Detach();
 }
 
@@ -179,32 +181,32 @@ void CQARNConcreteCompSection::AddComponents(const std::list<Product::CQARNCompo
 
 Product::CQARNComponentElement* CQARNConcreteCompSection::FindSubComponent(const std::wstring& id) const {
     return Product::SubComponentIndex::FindBelow(
-        *m_components, id, [this](const Product::CQARNComponentElement& component) -> const std::wstring* {
-            const Entry* const entry = FindEntry(component);
-            return entry ? &entry->first : nullptr;
-        });
+        *m_components, id, [this](const Product::CQARNComponentElement& component) { return KeyOf(component); });
 }
 
 CQARNConcreteCompSection::Entry* CQARNConcreteCompSection::FindEntry(std::wstring_view id) const {
     return m_byKey.Find(Hash(id), [id](const Entry* entry) { return entry->first == id; });
 }
 
-CQARNConcreteCompSection::Entry* CQARNConcreteCompSection::FindEntry(
-    const Product::CQARNComponentElement& component) const {
-    return m_byComponent.Find(Hash(component),
-                              [&component](const Entry* entry) { return entry->second == &component; });
+const std::wstring* CQARNConcreteCompSection::KeyOf(const Product::CQARNComponentElement& component) const {
+    return component.m_sectionMark == m_mark ? component.m_sectionKey : nullptr;
 }
 
 void CQARNConcreteCompSection::Store(Entry& entry) {
     m_byKey.Insert(Hash(entry.first), &entry);
-    m_byComponent.Insert(Hash(*entry.second), &entry);
+    entry.second->m_sectionMark = m_mark;
+    entry.second->m_sectionKey = &entry.first;
 }
 
 void CQARNConcreteCompSection::RemoveEntry(Product::ComponentMap::iterator entry) {
     const Owned<Product::CQARNComponentElement> component(entry->second);
     m_byKey.Erase(Hash(entry->first), &*entry);
-    m_byComponent.Erase(Hash(*entry->second), &*entry);
     m_components->erase(entry);
+}
+
+void CQARNConcreteCompSection::Forget() {
+    m_byKey.Clear();
+    m_mark = NewMark();
 }
 
 void CQARNConcreteCompSection::RemoveWhere(const std::function<bool(const Product::CQARNComponentElement&)>& matches) {

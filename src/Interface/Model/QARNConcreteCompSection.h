@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -13,6 +14,7 @@ namespace QARN::Interface {
 
 class CQARNConcreteCompSection final : public IQARNConcreteCompSection {
 public:
+    CQARNConcreteCompSection();
     ~CQARNConcreteCompSection() override;
     void FreeMyself() override { delete this; }
     Product::CQARNComponentElement* OnCreateComponent(const std::wstring& id, DomainResource::EQARNDomainType domain,
@@ -41,17 +43,19 @@ private:
     /// The entry of the map under `id`, or null.
     Entry* FindEntry(std::wstring_view id) const;
 
-    /// The entry of the map that holds `component`, or null. Its identifier cannot tell, since the host may change it.
-    Entry* FindEntry(const Product::CQARNComponentElement& component) const;
+    /// The key of `component` in the map, or null when the map does not hold it. Its identifier cannot tell, since the
+    /// host may change it.
+    const std::wstring* KeyOf(const Product::CQARNComponentElement& component) const;
     void Store(Entry& entry);
     void RemoveEntry(Product::ComponentMap::iterator entry);
     void RemoveWhere(const std::function<bool(const Product::CQARNComponentElement&)>& matches);
 
-    Owning<Product::ComponentMap> m_components;
+    /// Forgets every component, each of which then holds a mark that this section no longer answers to.
+    void Forget();
 
-    // The entries of the map by their keys and by their components, which spares a search of the map.
-    PointerTable<Entry> m_byKey;
-    PointerTable<Entry> m_byComponent;
+    Owning<Product::ComponentMap> m_components;
+    PointerTable<Entry> m_byKey;  ///< the entries of the map, which spares a search of it
+    std::uint64_t m_mark;         ///< given to each component that the map holds; unique in the process
 };
 
 }  // namespace QARN::Interface

@@ -211,10 +211,11 @@ void CQARNComponentElement::CopyTree(const CQARNComponentElement& source, Domain
 void CQARNComponentElement::CopySharedPart(const CQARNComponentElement& source) {
     SetElementType(source.GetElementType());
     SetFloorID(source.GetFloorID());
-    m_secondString = source.m_secondString;
-    m_thirdString = source.m_thirdString;
-    m_fourthString = source.m_fourthString;
-    m_fifthString = source.m_fifthString;
+    if (source.m_strings) {
+        Strings() = *source.m_strings;
+    } else if (m_strings) {
+        *m_strings = {};  // kept, since the host may hold references to the strings
+    }
     m_attr2 = source.m_attr2;
     m_intAttr = source.m_intAttr;
     m_geometryKind = source.m_geometryKind;
@@ -227,6 +228,10 @@ void CQARNComponentElement::CopySharedPart(const CQARNComponentElement& source) 
     if (source.m_transforms && !source.m_transforms->empty()) {
         AssignCopies(*GetOrCreate(m_transforms, true), *source.m_transforms);
     }
+}
+
+CQARNComponentElement::StringBlock& CQARNComponentElement::Strings() {
+    return *GetOrCreate(m_strings, true);
 }
 
 const ComponentMap& CQARNComponentElement::SubComponents() const {
@@ -255,6 +260,7 @@ CQARNComponentElement* CQARNComponentElement::FindSubComponent(const std::wstrin
 
 CQARNComponentElement* CQARNComponentElement::Link(Owned<CQARNComponentElement> child) {
     child->LeaveIndex();
+    SubComponentIndex::MakeRoom();
     child->m_key = &GetOrCreate(m_subComponents, true)->emplace(child->GetElementID(), child.get()).first->first;
     child->m_parent = this;
     SubComponentIndex::Add(*child);

@@ -59,11 +59,16 @@ CQARNComponentElement* SubComponentIndex::FirstWith(std::size_t hash, std::wstri
                  : nullptr;
 }
 
-void SubComponentIndex::Add(CQARNComponentElement& component) {
-    const std::size_t hash = Hash(*component.m_key);
+void SubComponentIndex::MakeRoom() {
     if (!table) {
         table = new Table;
     }
+    table->FirstWithKey.MakeRoom();
+}
+
+void SubComponentIndex::Add(CQARNComponentElement& component) {
+    const std::size_t hash = Hash(*component.m_key);
+    MakeRoom();
     if (CQARNComponentElement* const first = FirstWith(hash, *component.m_key)) {
         component.m_previousWithKey = first;
         component.m_nextWithKey = std::exchange(first->m_nextWithKey, &component);

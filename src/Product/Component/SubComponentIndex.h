@@ -23,12 +23,14 @@ public:
     /// The key of a component among the roots of a search, or null when it is not one of them.
     using RootKey = std::function<const std::wstring*(const CQARNComponentElement&)>;
 
-    /// Call `Add` after a component was stored in its holder's map, and `Erase` before it is taken out.
+    /// Call `MakeRoom` before a component is stored in its holder's map, so that the `Add` after it cannot fail, and
+    /// `Erase` before it is taken out.
+    static void MakeRoom();
     static void Add(CQARNComponentElement& component);
     static void Erase(CQARNComponentElement& component);
 
-    /// Forgets all entries at once when they all lie below `roots`, which the caller frees straight after. So the table
-    /// goes back to the heap before the many small blocks of the trees do, and these need no more bookkeeping.
+    /// Forgets all entries at once when they all lie below `roots`, which the caller frees straight after. Then the
+    /// components of the trees need no more bookkeeping on their way out.
     static void ForgetBelow(const ComponentMap& roots) noexcept;
 
     /// The first component below `roots`, in the order of the walk, that is stored under `id`. Null if there is none.

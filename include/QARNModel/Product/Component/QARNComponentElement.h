@@ -22,6 +22,10 @@
 #include <QARNModel/Resource/Reinforcement/QARNReinforcement.h>
 #include <QARNModel/Values.h>
 
+namespace QARN::Interface {
+class CQARNConcreteCompSection;
+}
+
 namespace QARN::Product {
 
 class CQARNComponentElement;
@@ -38,12 +42,12 @@ inline constexpr int kDefaultIntAttr = 2147483647;
 /// makes a missing attachment when the flag is set; a getter of a list gives null until the list is first written.
 class QARN_API CQARNComponentElement : public CQARNElement {
 public:
-    virtual void SetSecondString(const std::wstring& text) { m_secondString = text; }
-    virtual std::wstring& GetSecondString() { return m_secondString; }
-    virtual void SetThirdString(const std::wstring& text) { m_thirdString = text; }
-    virtual std::wstring& GetThirdString() { return m_thirdString; }
-    virtual void SetFourthString(const std::wstring& text) { m_fourthString = text; }
-    virtual std::wstring& GetFourthString() { return m_fourthString; }
+    virtual void SetSecondString(const std::wstring& text) { Strings().Second = text; }
+    virtual std::wstring& GetSecondString() { return Strings().Second; }
+    virtual void SetThirdString(const std::wstring& text) { Strings().Third = text; }
+    virtual std::wstring& GetThirdString() { return Strings().Third; }
+    virtual void SetFourthString(const std::wstring& text) { Strings().Fourth = text; }
+    virtual std::wstring& GetFourthString() { return Strings().Fourth; }
     virtual void SetAttr2(std::uint32_t attr) { m_attr2 = attr; }
     virtual std::uint32_t GetAttr2() const { return m_attr2; }
     virtual EQARNGeometryPropertyType GetGeometryPropertyType() const { return m_geometryKind; }
@@ -120,8 +124,8 @@ public:
     virtual std::uint32_t& GetAttr() { return m_attr; }
     virtual IQARNPropertyParmeters* GetPropertyParmetersPtr(bool create);
     virtual IQARNPrivatePropertyCenter* GetPrivatePropertyCenter(bool create);
-    virtual std::wstring& GetFifthString() { return m_fifthString; }
-    virtual void SetFifthString(const std::wstring& text) { m_fifthString = text; }
+    virtual std::wstring& GetFifthString() { return Strings().Fifth; }
+    virtual void SetFifthString(const std::wstring& text) { Strings().Fifth = text; }
 
     /// A new component of the same domain under a fresh identifier, filled by `CopyFrom`. The caller owns it.
     /// Null when this component's type is `None`.
@@ -160,6 +164,16 @@ protected:
 
 private:
     friend class SubComponentIndex;
+    friend class Interface::CQARNConcreteCompSection;
+
+    /// Most components keep these empty, so they are made when one is first asked for, and then kept.
+    struct StringBlock {
+        std::wstring Second;
+        std::wstring Third;
+        std::wstring Fourth;
+        std::wstring Fifth;
+    };
+    StringBlock& Strings();
 
     void CopySharedPart(const CQARNComponentElement& source);
 
@@ -175,16 +189,13 @@ private:
     void LeaveIndex();
     void UnlinkAndFree();
 
-    std::wstring m_secondString;
-    std::wstring m_thirdString;
-    std::wstring m_fourthString;
-    std::wstring m_fifthString;
     std::uint32_t m_attr = kDefaultAttr;
     std::uint32_t m_attr2 = kDefaultAttr2;
     int m_intAttr = kDefaultIntAttr;
     EQARNGeometryPropertyType m_geometryKind = EQARNGeometryPropertyType::None;
 
     // Released from the last to the first, after the sub-components.
+    Owned<StringBlock> m_strings;
     Owned<std::vector<CQARNElement*>> m_elements;
     Owned<std::vector<CQARNTransf*>> m_transforms;
     Owned<std::map<int, RecordList>> m_records;
@@ -198,6 +209,11 @@ private:
     const std::wstring* m_key = nullptr;  ///< its key in the parent's map, for as long as the parent holds it
     CQARNComponentElement* m_previousWithKey = nullptr;  ///< of the sub-components stored under the same key
     CQARNComponentElement* m_nextWithKey = nullptr;
+
+    // The mark of the section that stores it as one of its own, and its key there. A section that forgets its
+    // components takes a new mark rather than touch them, since the host may have freed some.
+    std::uint64_t m_sectionMark = 0;
+    const std::wstring* m_sectionKey = nullptr;
 };
 
 }  // namespace QARN::Product
