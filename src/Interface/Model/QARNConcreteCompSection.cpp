@@ -46,11 +46,11 @@ Product::CQARNComponentElement* CQARNConcreteCompSection::OnCreateComponent(cons
         return stored;
     }
     m_byKey.MakeRoom();
-    Product::CQARNComponentElement* const component = Product::CQARNElementFactory::OnCreateComponent(id, domain, type);
+    Owned<Product::CQARNComponentElement> component(Product::CQARNElementFactory::OnCreateComponent(id, domain, type));
     if (component) {
-        Store(*m_components->emplace(id, component).first);
+        Store(*m_components->emplace(id, component.get()).first);
     }
-    return component;
+    return component.release();
 }
 
 void CQARNConcreteCompSection::AddComponent(Product::CQARNComponentElement* component) {
