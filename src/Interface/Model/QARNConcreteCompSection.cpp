@@ -155,9 +155,12 @@ CQARNConcreteCompSection::~CQARNConcreteCompSection() {
 }
 
 void CQARNConcreteCompSection::ClearComponents() {
-    Product::SubComponentIndex::ForgetBelow(*m_components);
     Forget();
-    m_components.Clear();
+    // Each component goes with its entry, in one pass over the map.
+    for (auto entry = m_components->begin(); entry != m_components->end();) {
+        Free(entry->second);
+        entry = m_components->erase(entry);
+    }
 }
 
 bool CQARNConcreteCompSection::RemoveComponentByBigType(Product::EQARNBigComponentType category) {

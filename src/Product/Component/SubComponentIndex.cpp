@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <new>
 #include <utility>
 
 #include "Support/Lookup.h"
@@ -84,9 +83,6 @@ void SubComponentIndex::Add(CQARNComponentElement& component) {
 void SubComponentIndex::Erase(CQARNComponentElement& component) {
     CQARNComponentElement* const previous = std::exchange(component.m_previousWithKey, nullptr);
     CQARNComponentElement* const next = std::exchange(component.m_nextWithKey, nullptr);
-    if (!table) {
-        return;  // forgotten with all the others, which are being freed too
-    }
     if (--table->Count == 0) {
         delete std::exchange(table, nullptr);
         return;
@@ -100,33 +96,6 @@ void SubComponentIndex::Erase(CQARNComponentElement& component) {
         table->FirstWithKey.Replace(Hash(*component.m_key), &component, next);
     } else {
         table->FirstWithKey.Erase(Hash(*component.m_key), &component);
-    }
-}
-
-void SubComponentIndex::ForgetBelow(const ComponentMap& roots) noexcept {
-    if (!table) {
-        return;
-    }
-    try {
-        std::size_t below = 0;
-        for (std::vector<const ComponentMap*> pending{&roots}; !pending.empty() && below <= table->Count;) {
-            const ComponentMap& components = *pending.back();
-            pending.pop_back();
-            for (const auto& [key, component] : components) {
-                if (&components != &roots && component->m_key != &key) {
-                    continue;  // the host has added it elsewhere already, and it goes with its new parent
-                }
-                below += &components != &roots;
-                if (component->HasSubComponents()) {
-                    pending.push_back(component->m_subComponents.get());
-                }
-            }
-        }
-        if (below == table->Count) {
-            delete std::exchange(table, nullptr);
-        }
-    } catch (const std::bad_alloc&) {
-        // Then each entry leaves on its own.
     }
 }
 

@@ -29,10 +29,6 @@ public:
     static void Add(CQARNComponentElement& component);
     static void Erase(CQARNComponentElement& component);
 
-    /// Forgets all entries at once when they all lie below `roots`, which the caller frees straight after. Then the
-    /// components of the trees need no more bookkeeping on their way out.
-    static void ForgetBelow(const ComponentMap& roots) noexcept;
-
     /// The first component below `roots`, in the order of the walk, that is stored under `id`. Null if there is none.
     static CQARNComponentElement* FindBelow(const ComponentMap& roots, const std::wstring& id, const RootKey& rootKey);
 
