@@ -90,6 +90,25 @@ TEST_F(ComponentSection, DetachingTouchesNoComponent) {
     EXPECT_THAT(section.GetComponents(), IsEmpty());
 }
 
+TEST_F(ComponentSection, ADetachedComponentIsSearchedOnlyWhereItIsStoredNext) {
+    CQARNComponentElement* const moved = Create(L"moved");
+    CQARNComponentElement* const nested = moved->OnCreateSubComponent(Type::Door, L"nested");
+    moved->SetElementID(L"renamed");
+    section.DetachComponents();
+    Create(L"stays");  // so that a search looks below the stored components
+    EXPECT_EQ(section.GetComponentByID(L"nested"), nullptr);
+
+    const Owned<IQARNProjectObject> other = NewProject();
+    TakeLogLines();  // the heading that a new project writes
+    IQARNConcreteCompSection& next = *other->GetConcreteCompSection(true);
+    next.AddComponent(moved);
+    EXPECT_EQ(next.GetSubComponentByID(L"nested"), nested);
+    next.DetachComponents();
+    section.AddComponent(moved);
+    EXPECT_EQ(section.GetSubComponentByID(L"nested"), nested);
+    EXPECT_THAT(section.GetComponents(), ElementsAre(Key(L"renamed"), Key(L"stays")));
+}
+
 TEST_F(ComponentSection, Refusals) {
     Create(L"stored", Type::WaterSupplyPipe);
     ExpectRefusals(
