@@ -13,13 +13,14 @@ namespace QARN {
 /// A model's largest arrays, its hash tables, are freed when the model goes, together with hundreds of thousands of
 /// small blocks. A heap may keep a large block that is freed among the small ones: glibc's does, once it has raised
 /// its threshold for mapping. Then each later free of a block beside it first tidies every small block freed so far,
-/// and the release of a large model slows by half. Pages of their own go back to the system at once.
+/// and the release of a large model takes half as long again. Pages of their own go back to the system at once.
 template <class T>
 class PageAllocator {
 public:
     using value_type = T;
 
-    /// Arrays of this size and more get pages of their own. Below it, a block cannot make the heap tidy up.
+    /// Arrays of this size and more get pages of their own. glibc tidies up when a freed block, joined with its free
+    /// neighbours, reaches this size.
     static constexpr std::size_t kLargeBytes = std::size_t{64} << 10;
 
     PageAllocator() = default;
